@@ -1,0 +1,118 @@
+#include "engine/game.h"
+
+#include "engine/powers.h"
+#include "engine/window_icon.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::array<std::array<const char*, 5>, 3> kMissionTexts{{
+    {"Esquivez les piques pendant 30 secondes.", "Rapportez les batteries au robot.",
+     "Restez sous le drone pendant 15 secondes.", "Restez sous le drone pendant 15 secondes.",
+     "Récuperez les cléfs pour vous enfuir, tout en survivant."},
+    {"Esquivez les fantomes pendant 30 secondes.", "Recuperez les sables du temps.",
+     "Esquivez les debris pendant 30 secondes.",
+     "Sautez sur les plateformes pour suivre Fostig.",
+     "Capturez les drones et evitez les bombes."},
+    {"Sautez sur les plateformes en evitant les bombes.",
+     "Esquivez les lasers pendant 30 secondes.", "Ramassez les clefs en evitant les lasers.",
+     "Sautez sur les plateformes en evitant les piques.", "Détruisez les leviers pour vaincre Dralo!"},
+}};
+
+void createWindow(Game& game)
+{
+    const sfVideoMode mode{kWorldWidth, kWorldHeight, 32};
+    game.window.reset(sfRenderWindow_create(mode, "Kaleidra", sfResize | sfClose, nullptr));
+    sfRenderWindow_setFramerateLimit(game.window.get(), game.platform.frameLimit ? 120 : 0);
+    const auto icon = makeWindowIcon();
+    sfRenderWindow_setIcon(game.window.get(), kIconSize, kIconSize, icon.data());
+    sfRenderWindow_setVerticalSyncEnabled(game.window.get(), sfFalse);
+    maximiseWindow(game.window.get());
+}
+
+} // namespace
+
+void createGame(Game& game)
+{
+    loadDoubleJumpWings(game);
+    loadShieldPower(game);
+    loadShockwavePower(game);
+    loadSprintParticle(game);
+
+    for (int i = 0; i < kMaxPlayers; ++i) {
+        game.hud.playerMarkers[static_cast<std::size_t>(i)] =
+            createSprite(game, "../Images/HUD/j" + std::to_string(i + 1) + ".PNG", ORIGIN_CENTRE);
+    }
+
+    PowerFx& fx = game.powerFx;
+    for (std::size_t i = 0; i < fx.jumpFrames.size(); ++i) {
+        fx.jumpFrames[i] = createSprite(
+            game, "../Images/SelectionPlayer/Sprites/Power/Jump/" + std::to_string(i + 1) + ".png",
+            ORIGIN_CENTRE);
+        sfSprite_setScale(fx.jumpFrames[i].get(), sfVector2f{0.4f, 0.4f});
+    }
+    fx.jumpFrameCount = 6;
+
+    constexpr std::array<const char*, 4> emotes{
+        "../Images/Emotes/DAB.png", "../Images/Emotes/What_the_cot.png",
+        "../Images/Emotes/Patate.png", "../Images/Emotes/DAB.png"};
+    for (std::size_t i = 0; i < emotes.size(); ++i) {
+        game.emoteSprites[i] = createSprite(game, emotes[i], ORIGIN_CENTRE);
+        game.emoteId[i] = 0;
+        game.emoteScale[i] = sfVector2f{0.0f, 0.0f};
+        game.emoteTimer[i] = 6.0f;
+    }
+
+    game.secretStep = 0;
+    game.secretTimer = 0.0f;
+
+    Reward& reward = game.reward;
+    reward.rewardState = 0;
+    reward.rewardTimer = 2.0f;
+    reward.rewardAmount = 20;
+    reward.rewardSoundPlayed = 0;
+    game.coinIcon =
+        createSprite(game, "../Images/InGame/MiniGames/GoldRush/idle/1.png", ORIGIN_TOP_LEFT);
+
+    createWindow(game);
+    game.frameClock = createClock(game);
+    game.gravity = 1750.0f;
+    game.nbPlayers = 1;
+
+    game.mainFont = createFont(game, "../Fonts/Cartoon_Regular.ttf");
+
+    reward.goldText = createText(game, std::to_string(game.gold), 40, "../Fonts/roboclone.ttf");
+    const sfVector2f centre = sfView_getCenter(sfRenderWindow_getView(game.window.get()));
+    sfText_setPosition(reward.goldText.get(), sfVector2f{centre.x - 900.0f, 100.0f});
+    reward.rewardText = createText(game, "20", 20, "../Fonts/roboclone.ttf");
+    sfText_setPosition(reward.rewardText.get(), sfVector2f{0.0f, 150.0f});
+
+    game.pause.pauseItem = 0;
+
+    game.defaultView.reset(sfView_create());
+    sfView_setViewport(game.defaultView.get(), sfFloatRect{0.0f, 0.0f, 1.0f, 1.0f});
+    sfView_setSize(game.defaultView.get(), sfVector2f{1920.0f, 1080.0f});
+    sfView_setCenter(game.defaultView.get(), sfVector2f{960.0f, 540.0f});
+    reward.rewardSound = createSound(game, "../Sounds/MiniGames/GoldRush/Piece.ogg");
+    sfSprite_setScale(game.coinIcon.get(), sfVector2f{0.45f, 0.45f});
+
+    game.storySelect.errorSound = createSound(game, "../Sounds/UI/Erreur.ogg");
+
+    for (std::size_t w = 0; w < kMissionTexts.size(); ++w) {
+        for (std::size_t l = 0; l < kMissionTexts[w].size(); ++l) {
+            game.missionText[w][l] = kMissionTexts[w][l];
+        }
+    }
+
+    game.storySelect.selectSound = createSound(game, "../Sounds/UI/select.wav");
+
+    loadWorldMusics(game);
+    game.intro.introRunning = 1;
+}
+
+void initGame(Game& game)
+{
+    game.dialogue.dialogueActive = 0;
+    createGame(game);
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The one game record. main keeps it for the whole run and passes it to
+// nearly every function. Groups owned by a screen or a module are nested
+// records; the small members the start-up owns sit directly in Game.
+
+#include "engine/game_state.h"
+#include "engine/handles.h"
+#include "engine/platform.h"
+#include "engine/player.h"
+#include "engine/shared.h"
+#include "engine/transition.h"
+#include "frontend/credits.h"
+
+#include <SFML/System/Vector2.h>
+
+#include <array>
+#include <string>
+
+inline constexpr int kMaxPlayers = 4;
+inline constexpr int kWorldWidth = 1920;
+inline constexpr int kWorldHeight = 1080;
+
+struct Hud {
+    std::array<Sprite, kMaxPlayers> playerMarkers;
+};
+
+struct Reward {
+    int rewardState = 0;
+    float rewardTimer = 0.0f;
+    int rewardAmount = 0;
+    int rewardSoundPlayed = 0;
+    Text goldText;
+    Text rewardText;
+    Sound rewardSound;
+};
+
+struct PowerFx {
+    std::array<Sprite, 5> shieldFrames;
+    std::array<Sprite, 6> jumpFrames;
+    std::array<Sprite, 7> shockwaveFrames;
+    std::array<Sprite, 6> wingsFrames;
+    Sprite sprintParticleSprite;
+    Sprite dustSprite;
+    sfVector2f jumpEffectPos{};
+    int shieldFrameCount = 0;
+    int jumpFrameCount = 0;
+    int shockwaveFrameCount = 0;
+    int wingsFrameCount = 0;
+    Sound shieldSound;
+    Sound shockwaveSound;
+};
+
+struct Options {
+    float masterVolume = 0.0f;
+};
+
+struct Countdown {
+    int mapId = 0;
+};
+
+struct Dialogue {
+    int dialogueActive = 0;
+};
+
+struct Pause {
+    int pauseItem = 0;
+};
+
+struct StorySelect {
+    int storyWorld = 0;
+    int storyLevel = 0;
+    Sound errorSound;
+    Sound selectSound;
+};
+
+struct EndGame {
+    int endGameRunning = 0;
+};
+
+struct Intro {
+    int introRunning = 0;
+};
+
+struct Game {
+    // header
+    int gold = 0;
+    short optionsFromPause = 0;
+
+    std::array<Player, kMaxPlayers> players{};
+
+    // core
+    float dt = 0.0f;
+    Clock frameClock;
+    WindowHandle window;
+    FontHandle mainFont;
+
+    // emotes
+    std::array<Sprite, 4> emoteSprites;
+    std::array<sfVector2f, kMaxPlayers> emoteScale{};
+    std::array<float, kMaxPlayers> emoteTimer{};
+    std::array<short, kMaxPlayers> emoteId{};
+
+    // screenState
+    int state = STATE_SELECTION;
+    int stateBeforePause = 0;
+    ViewHandle hubView;
+    ViewHandle defaultView;
+
+    Options options;
+    Countdown countdown;
+    Dialogue dialogue;
+    Sprite coinIcon;
+    int miniGameId = 0;
+    Reward reward;
+    Audio audio;
+    Pause pause;
+    Hud hud;
+
+    // storyData
+    std::array<std::array<short, 5>, 3> levelUnlocked{};
+    std::array<std::array<std::string, 5>, 3> missionText{};
+
+    StorySelect storySelect;
+    Transition transition;
+    CreditsPicture creditsPicture;
+    PowerFx powerFx;
+
+    // progressFlags
+    int achievementCursor = 0;
+    std::array<int, 3> actCompleted{};
+    std::array<int, 2> hubEndReached{};
+    int hubSecretSpotHit = 0;
+    std::array<int, 7> portalVisited{};
+    std::array<int, 5> powerUsed{};
+
+    // misc
+    int mapWorld = 0;
+    int nbPlayers = 0;
+    float selectionConfirmHold = 0.0f;
+    unsigned char secretStep = 0;
+    float secretTimer = 0.0f;
+    float gravity = 0.0f;
+
+    EndGame endGame;
+
+    // tail
+    int nbStoryEnded = 0;
+    int pendingAchievementCount = 0;
+
+    Intro intro;
+
+    Platform platform;
+};
+
+// Start-up of the record, then the constructor.
+void initGame(Game& game);
+void createGame(Game& game);

@@ -1,0 +1,94 @@
+#pragma once
+// Owning handles for the multimedia library's objects. A sprite owns its
+// texture, a text its font, a sound its buffer: releasing one releases both.
+
+#include <SFML/Audio.h>
+#include <SFML/Graphics.h>
+#include <SFML/System.h>
+
+#include <memory>
+
+namespace detail {
+template <class T, void (*Destroy)(T*)> struct Deleter {
+    void operator()(T* p) const
+    {
+        if (p != nullptr) {
+            Destroy(p);
+        }
+    }
+};
+} // namespace detail
+
+template <class T, void (*Destroy)(T*)>
+using Handle = std::unique_ptr<T, detail::Deleter<T, Destroy>>;
+
+using TextureHandle = Handle<sfTexture, sfTexture_destroy>;
+using SpriteHandle = Handle<sfSprite, sfSprite_destroy>;
+using FontHandle = Handle<sfFont, sfFont_destroy>;
+using TextHandle = Handle<sfText, sfText_destroy>;
+using SoundBufferHandle = Handle<sfSoundBuffer, sfSoundBuffer_destroy>;
+using SoundHandle = Handle<sfSound, sfSound_destroy>;
+using MusicHandle = Handle<sfMusic, sfMusic_destroy>;
+using ViewHandle = Handle<sfView, sfView_destroy>;
+using ClockHandle = Handle<sfClock, sfClock_destroy>;
+using WindowHandle = Handle<sfRenderWindow, sfRenderWindow_destroy>;
+using RectangleHandle = Handle<sfRectangleShape, sfRectangleShape_destroy>;
+using ImageHandle = Handle<sfImage, sfImage_destroy>;
+
+// Members are destroyed in reverse order: the sprite goes before its texture.
+struct Sprite {
+    TextureHandle texture;
+    SpriteHandle sprite;
+
+    sfSprite* get() const { return sprite.get(); }
+    explicit operator bool() const { return sprite != nullptr; }
+    void reset()
+    {
+        sprite.reset();
+        texture.reset();
+    }
+};
+
+struct Text {
+    FontHandle font;
+    TextHandle text;
+
+    sfText* get() const { return text.get(); }
+    explicit operator bool() const { return text != nullptr; }
+    void reset()
+    {
+        text.reset();
+        font.reset();
+    }
+};
+
+// Empty when no audio device could be opened: every audio call on it is a no-op.
+struct Sound {
+    SoundBufferHandle buffer;
+    SoundHandle sound;
+
+    sfSound* get() const { return sound.get(); }
+    explicit operator bool() const { return sound != nullptr; }
+    void reset()
+    {
+        sound.reset();
+        buffer.reset();
+    }
+};
+
+struct Music {
+    MusicHandle music;
+
+    sfMusic* get() const { return music.get(); }
+    explicit operator bool() const { return music != nullptr; }
+    void reset() { music.reset(); }
+};
+
+// Measures time on the platform's clock: real time when playing, the
+// scripted frame time under the scenario runner.
+struct Clock {
+    ClockHandle real;
+    double virtualStart = 0.0;
+
+    explicit operator bool() const { return real != nullptr; }
+};

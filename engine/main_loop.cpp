@@ -1,0 +1,53 @@
+#include "engine/main_loop.h"
+
+#include "engine/events.h"
+#include "engine/game.h"
+#include "engine/scene.h"
+#include "engine/update.h"
+#include "frontend/credits.h"
+
+#include <cstdio>
+
+void runEmptyScreen(Game& game)
+{
+    const int state = game.state;
+    openScreen(game);
+    while (game.state == state) {
+        updateJoysticks(game);
+        updateFrame(game);
+        clearWindow(game);
+        drawScene(game);
+        displayWindow(game);
+        handleEvents(game);
+    }
+}
+
+void runMainLoop(Game& game)
+{
+    while (sfRenderWindow_isOpen(game.window.get()) != 0) {
+        switch (game.state) {
+        case STATE_CREDITS:
+            runCredits(game);
+            break;
+        case STATE_SELECTION:
+        case STATE_MENU:
+        case STATE_OPTIONS:
+        case STATE_TOURNAMENT_SETUP:
+        case STATE_GALLERY:
+        case STATE_TOURNAMENT_ROUND:
+        case STATE_BREAK:
+        case STATE_STORY_SELECT:
+        case STATE_STORY_LEVEL:
+        case STATE_SHOP:
+        case STATE_ACHIEVEMENTS:
+        case STATE_VICTORY:
+            runEmptyScreen(game);
+            break;
+        default:
+            // No screen lives here: spinning would freeze the game.
+            std::printf("Etat d'ecran sans ecran : %d, retour au monde\n", game.state);
+            game.state = STATE_MENU;
+            break;
+        }
+    }
+}

@@ -1,0 +1,316 @@
+#include "engine/platform.h"
+
+#include "engine/game.h"
+
+#include <AL/alc.h>
+#include <SFML/Window/Joystick.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+bool scripted(const Game& game) { return game.platform.mode == PlatformMode::Scripted; }
+
+double secondsBetween(std::chrono::steady_clock::time_point a,
+                      std::chrono::steady_clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+void refreshPadLayout(Platform& platform, unsigned joystick)
+{
+    const bool hasZ = sfJoystick_hasAxis(joystick, sfJoystickZ) != 0;
+    const bool hasR = sfJoystick_hasAxis(joystick, sfJoystickR) != 0;
+    platform.padLayouts[joystick] = detectPadLayout(hasZ, hasR);
+}
+
+AxisArray readRawAxes(unsigned joystick)
+{
+    AxisArray raw{};
+    for (unsigned a = 0; a < raw.size(); ++a) {
+        raw[a] = sfJoystick_getAxisPosition(joystick, static_cast<sfJoystickAxis>(a));
+    }
+    return raw;
+}
+
+// Translates a real joystick event to the game's numbering; false drops it.
+bool mapRealEvent(Platform& platform, sfEvent& event)
+{
+    switch (event.type) {
+    case sfEvtJoystickConnected:
+        refreshPadLayout(platform, event.joystickConnect.joystickId);
+        platform.rawAxes[event.joystickConnect.joystickId] =
+            readRawAxes(event.joystickConnect.joystickId);
+        return true;
+    case sfEvtJoystickMoved: {
+        const unsigned id = event.joystickMove.joystickId;
+        if (id >= kJoystickCount) {
+            return false;
+        }
+        const int axis = static_cast<int>(event.joystickMove.axis);
+        platform.rawAxes[id][static_cast<unsigned>(axis)] = event.joystickMove.position;
+        const MappedMove mapped = mapMoveEvent(platform.padLayouts[id], axis, platform.rawAxes[id]);
+        if (!mapped.emit) {
+            return false;
+        }
+        event.joystickMove.axis = static_cast<sfJoystickAxis>(mapped.axis);
+        event.joystickMove.position = mapped.position;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void platformInit(Game& game)
+{
+    Platform& platform = game.platform;
+    if (!platform.fixedSeed) {
+        platform.seed = static_cast<std::uint32_t>(std::time(nullptr));
+    }
+    platform.rng.seed(platform.seed);
+
+    if (!platform.audioProbed) {
+        ALCdevice* device = alcOpenDevice(nullptr);
+        platform.audioAvailable = device != nullptr;
+        if (device != nullptr) {
+            alcCloseDevice(device);
+        } else {
+            std::printf("Aucun peripherique audio : le jeu continue sans son\n");
+        }
+        platform.audioProbed = true;
+    }
+    if (platform.mode == PlatformMode::Real) {
+        sfJoystick_update();
+        for (unsigned j = 0; j < kJoystickCount; ++j) {
+            if (sfJoystick_isConnected(j) != 0) {
+                refreshPadLayout(platform, j);
+            }
+        }
+    }
+}
+
+void updateJoysticks(Game& game)
+{
+    if (game.platform.timing) {
+        game.platform.frameStart = std::chrono::steady_clock::now();
+    }
+    if (!scripted(game)) {
+        sfJoystick_update();
+    }
+}
+
+bool joystickConnected(Game& game, unsigned joystick)
+{
+    if (joystick >= kJoystickCount) {
+        return false;
+    }
+    if (scripted(game)) {
+        return game.platform.pads[joystick].connected;
+    }
+    return sfJoystick_isConnected(joystick) != 0;
+}
+
+float joystickAxis(Game& game, unsigned joystick, int axis)
+{
+    if (joystick >= kJoystickCount || axis < 0 || axis >= static_cast<int>(sfJoystickAxisCount)) {
+        return 0.0f;
+    }
+    if (scripted(game)) {
+        const ScriptedPad& pad = game.platform.pads[joystick];
+        return pad.connected ? pad.axes[static_cast<unsigned>(axis)] : 0.0f;
+    }
+    if (sfJoystick_isConnected(joystick) == 0) {
+        return 0.0f;
+    }
+    const AxisArray mapped = mapAxes(game.platform.padLayouts[joystick], readRawAxes(joystick));
+    return mapped[static_cast<unsigned>(axis)];
+}
+
+bool joystickButton(Game& game, unsigned joystick, unsigned button)
+{
+    if (joystick >= kJoystickCount || button >= kButtonCount) {
+        return false;
+    }
+    if (scripted(game)) {
+        const ScriptedPad& pad = game.platform.pads[joystick];
+        return pad.connected && pad.buttons[button];
+    }
+    return sfJoystick_isButtonPressed(joystick, button) != 0;
+}
+
+bool pollEvent(Game& game, sfEvent& event)
+{
+    Platform& platform = game.platform;
+    if (scripted(game)) {
+        // The real window's own events (focus, resize) are drained unseen.
+        sfEvent ignored;
+        while (game.window && sfRenderWindow_pollEvent(game.window.get(), &ignored) != 0) {
+        }
+        if (platform.scriptedEvents.empty()) {
+            return false;
+        }
+        event = platform.scriptedEvents.front();
+        platform.scriptedEvents.pop_front();
+        return true;
+    }
+    while (sfRenderWindow_pollEvent(game.window.get(), &event) != 0) {
+        if (mapRealEvent(platform, event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void clearWindow(Game& game)
+{
+    if (game.platform.timing) {
+        game.platform.clearAt = std::chrono::steady_clock::now();
+    }
+    sfRenderWindow_clear(game.window.get(), sfBlack);
+}
+
+namespace {
+
+void keepFrameCopy(Game& game)
+{
+    Platform& platform = game.platform;
+    const sfVector2u size = sfRenderWindow_getSize(game.window.get());
+    if (platform.lastFrame) {
+        const sfVector2u have = sfTexture_getSize(platform.lastFrame.get());
+        if (have.x != size.x || have.y != size.y) {
+            platform.lastFrame.reset();
+        }
+    }
+    if (!platform.lastFrame) {
+        platform.lastFrame.reset(sfTexture_create(size.x, size.y));
+    }
+    if (platform.lastFrame) {
+        sfTexture_updateFromRenderWindow(platform.lastFrame.get(), game.window.get(), 0, 0);
+    }
+}
+
+} // namespace
+
+void displayWindow(Game& game)
+{
+    Platform& platform = game.platform;
+    if (platform.keepLastFrame) {
+        keepFrameCopy(game);
+    }
+    if (platform.beforeDisplay) {
+        platform.beforeDisplay(game);
+    }
+    sfRenderWindow_display(game.window.get());
+    if (platform.timing) {
+        const auto now = std::chrono::steady_clock::now();
+        if (platform.frameStart.time_since_epoch().count() != 0 &&
+            platform.clearAt >= platform.frameStart) {
+            platform.timings.update.push_back(secondsBetween(platform.frameStart, platform.clearAt));
+            platform.timings.draw.push_back(secondsBetween(platform.clearAt, now));
+        }
+        if (platform.lastDisplay.time_since_epoch().count() != 0) {
+            platform.timings.total.push_back(secondsBetween(platform.lastDisplay, now));
+        }
+        platform.lastDisplay = now;
+    }
+    platform.frameNumber += 1;
+    platform.virtualTime += kScriptedStep;
+}
+
+void drawLastFrame(Game& game)
+{
+    Platform& platform = game.platform;
+    if (!platform.lastFrame) {
+        return;
+    }
+    sfRenderWindow* window = game.window.get();
+    const sfVector2u size = sfTexture_getSize(platform.lastFrame.get());
+    // The copy is in window pixels: draw it through a pixel view.
+    const sfView* previous = sfRenderWindow_getView(window);
+    ViewHandle saved(sfView_copy(previous));
+    ViewHandle pixels(sfView_createFromRect(
+        sfFloatRect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)}));
+    sfRenderWindow_setView(window, pixels.get());
+    SpriteHandle sprite(sfSprite_create());
+    sfSprite_setTexture(sprite.get(), platform.lastFrame.get(), sfTrue);
+    sfRenderWindow_drawSprite(window, sprite.get(), nullptr);
+    sfRenderWindow_setView(window, saved.get());
+}
+
+Clock createClock(Game& game)
+{
+    Clock clock;
+    clock.real.reset(sfClock_create());
+    clock.virtualStart = game.platform.virtualTime;
+    return clock;
+}
+
+float restartClock(Game& game, Clock& clock)
+{
+    if (scripted(game)) {
+        const double elapsed = game.platform.virtualTime - clock.virtualStart;
+        clock.virtualStart = game.platform.virtualTime;
+        return static_cast<float>(elapsed);
+    }
+    if (!clock.real) {
+        clock.real.reset(sfClock_create());
+        return 0.0f;
+    }
+    return sfTime_asSeconds(sfClock_restart(clock.real.get()));
+}
+
+float clockElapsed(Game& game, const Clock& clock)
+{
+    if (scripted(game)) {
+        return static_cast<float>(game.platform.virtualTime - clock.virtualStart);
+    }
+    if (!clock.real) {
+        return 0.0f;
+    }
+    return sfTime_asSeconds(sfClock_getElapsedTime(clock.real.get()));
+}
+
+int gameRandom(Game& game)
+{
+    // The top 15 bits: the range the rules are written for.
+    return static_cast<int>(game.platform.rng() >> 17);
+}
+
+void seedRandomFromTime(Game& game)
+{
+    Platform& platform = game.platform;
+    if (platform.fixedSeed) {
+        platform.rng.seed(platform.seed);
+        return;
+    }
+    platform.rng.seed(static_cast<std::uint32_t>(std::time(nullptr)));
+}
+
+void reportLoadFailure(Game& game, const std::string& path)
+{
+    if (game.platform.failedLoads.insert(path).second) {
+        std::printf("Fichier introuvable ou illisible : %s\n", path.c_str());
+    }
+}
+
+bool audioAvailable(Game& game) { return game.platform.audioAvailable; }
+
+void exitGame(Game& game, int status)
+{
+    Audio& audio = game.audio;
+    for (const Music* music : {&audio.hubMusic, &audio.musicAdventure, &audio.musicHorror,
+                               &audio.musicSciFi, &audio.musicRetro, &audio.musicBreak}) {
+        stopMusic(*music);
+    }
+    if (game.platform.onExit) {
+        status = game.platform.onExit(game, status);
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(status);
+}

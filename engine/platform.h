@@ -1,0 +1,119 @@
+#pragma once
+// The one place that touches controllers, window events, the frame clock,
+// the random generator, the audio device and the native window. The scenario
+// runner swaps the real devices for scripted controllers and a fixed step.
+
+#include "engine/handles.h"
+#include "engine/joystick_map.h"
+
+#include <SFML/Window/Event.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+struct Game;
+
+inline constexpr unsigned kJoystickCount = 8;
+inline constexpr unsigned kButtonCount = 32;
+inline constexpr double kScriptedStep = 1.0 / 120.0;
+
+enum class PlatformMode { Real, Scripted };
+
+struct ScriptedPad {
+    bool connected = false;
+    std::array<bool, kButtonCount> buttons{};
+    AxisArray axes{}; // already in the game's numbering
+};
+
+struct FrameTimings {
+    std::vector<double> update; // joystick update to clear
+    std::vector<double> draw;   // clear to display
+    std::vector<double> total;  // display to display
+};
+
+struct Platform {
+    PlatformMode mode = PlatformMode::Real;
+
+    // Real controllers: the layout of each pad and its raw axes for mapping.
+    std::array<PadLayout, kJoystickCount> padLayouts{};
+    std::array<AxisArray, kJoystickCount> rawAxes{};
+
+    // Scripted controllers and time.
+    std::array<ScriptedPad, kJoystickCount> pads{};
+    std::deque<sfEvent> scriptedEvents;
+    double virtualTime = 0.0;
+    long frameNumber = 0;
+    bool frameLimit = true;
+
+    // Called just before each display (screenshots and checks of the runner).
+    std::function<void(Game&)> beforeDisplay;
+    // Called by exitGame; returns the exit status to use.
+    std::function<int(Game&, int)> onExit;
+
+    std::mt19937 rng;
+    bool fixedSeed = false;
+    std::uint32_t seed = 0;
+
+    bool audioAvailable = true;
+    bool audioProbed = false;
+
+    std::set<std::string> failedLoads;
+
+    // The last displayed frame, drawn under closing transitions.
+    TextureHandle lastFrame;
+    bool keepLastFrame = true;
+
+    bool timing = false;
+    FrameTimings timings;
+    std::chrono::steady_clock::time_point frameStart{};
+    std::chrono::steady_clock::time_point clearAt{};
+    std::chrono::steady_clock::time_point lastDisplay{};
+};
+
+// Start-up: the audio probe and the random seed.
+void platformInit(Game& game);
+
+// Controllers, in the game's numbering.
+void updateJoysticks(Game& game);
+bool joystickConnected(Game& game, unsigned joystick);
+float joystickAxis(Game& game, unsigned joystick, int axis);
+bool joystickButton(Game& game, unsigned joystick, unsigned button);
+
+// Next window event with joystick data in the game's numbering.
+bool pollEvent(Game& game, sfEvent& event);
+
+// The frame: clear, display (paced by the window's frame limit).
+void clearWindow(Game& game);
+void displayWindow(Game& game);
+// Draws the last displayed frame over the whole window (closing transitions).
+void drawLastFrame(Game& game);
+
+// Clocks.
+Clock createClock(Game& game);
+float restartClock(Game& game, Clock& clock);
+float clockElapsed(Game& game, const Clock& clock);
+
+// Random numbers in 0..32767.
+inline constexpr int kRandomMax = 32767;
+int gameRandom(Game& game);
+void seedRandomFromTime(Game& game);
+
+// Prints the load failure of a file once per run.
+void reportLoadFailure(Game& game, const std::string& path);
+bool audioAvailable(Game& game);
+
+// The window's maximise request to the window manager, if there is one.
+void maximiseWindow(sfRenderWindow* window);
+
+// Every end of the program goes through here.
+[[noreturn]] void exitGame(Game& game, int status);
+
+// Whether a graphical display can be opened at all.
+bool displayAvailable();

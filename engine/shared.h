@@ -1,0 +1,59 @@
+#pragma once
+// Small functions every screen uses: sprites, texts and sounds from files,
+// drawing at a position, layouts, world musics and volumes, round resets.
+
+#include "engine/handles.h"
+
+#include <array>
+#include <string>
+
+struct Game;
+
+inline constexpr int ORIGIN_TOP_LEFT = 0;
+inline constexpr int ORIGIN_CENTRE = 1;
+inline constexpr int ORIGIN_FEET = 2; // (w / 2, 3h / 4)
+
+FontHandle createFont(Game& game, const std::string& path);
+Sprite createSprite(Game& game, const std::string& path, int originMode);
+Text createText(Game& game, const std::string& string, unsigned characterSize,
+                const std::string& fontPath);
+Sound createSound(Game& game, const std::string& path);
+Music createMusic(Game& game, const std::string& path);
+
+// UTF-8 text shown to players (French accents) through the unicode setter.
+void setTextString(Text& text, const std::string& utf8);
+
+void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWindow* window);
+void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* window);
+
+// Size of a sprite's texture (0 x 0 for a stand-in of a missing file).
+sfVector2u spriteTextureSize(const Sprite& sprite);
+
+float spreadPosition(float centre, float spacing, int index, int count);
+
+// Audio helpers that do nothing on empty sounds and musics.
+void playSound(const Sound& sound);
+void stopSound(const Sound& sound);
+void setSoundVolume(const Sound& sound, float volume);
+void playMusic(const Music& music);
+void pauseMusic(const Music& music);
+void stopMusic(const Music& music);
+void setMusicVolume(const Music& music, float volume);
+
+struct Audio {
+    Music hubMusic;
+    Music musicAdventure;
+    Music musicHorror;
+    Music musicSciFi;
+    Music musicRetro;
+    Music musicBreak;
+    std::array<Sound, 4> modeSounds;
+    Sound punchSound;
+    Sound hitSound;
+};
+
+void loadWorldMusics(Game& game);
+void playWorldMusic(Game& game);
+void stopWorldMusics(Game& game);
+void applyVolumes(int masterVolume, Game& game);
+void resetPlayersForRound(Game& game);

@@ -1,0 +1,100 @@
+#include "engine/transition.h"
+
+#include "engine/game.h"
+#include "engine/scene.h"
+
+#include <string>
+
+namespace {
+
+// The pictures stay loaded once made: every transition shows the same ones,
+// and screen changes do not wait for 13 full-screen decodes.
+void loadTransitionPictures(Game& game)
+{
+    Transition& t = game.transition;
+    for (int i = 0; i < kTransitionPictures; ++i) {
+        Sprite& frame = t.transitionFrames[static_cast<std::size_t>(i)];
+        if (!frame) {
+            frame = createSprite(game, "../Images/InGame/transition/" + std::to_string(i + 1) + ".png",
+                                 ORIGIN_CENTRE);
+        }
+    }
+}
+
+} // namespace
+
+short transitionFrameAt(float timer)
+{
+    const float f = timer / kTransitionSeconds * static_cast<float>(kTransitionPictures);
+    if (f >= static_cast<float>(kTransitionPictures - 1)) {
+        return static_cast<short>(kTransitionPictures - 1);
+    }
+    return f <= 0.0f ? short{0} : static_cast<short>(f);
+}
+
+void startTransition(Game& game, short closing)
+{
+    loadTransitionPictures(game);
+    Transition& t = game.transition;
+    t.transitionFrame = 0;
+    t.transitionClosing = closing;
+    t.transitionTimer = 0.0f;
+    t.transitionActive = 1;
+    restartClock(game, game.frameClock);
+}
+
+void drawTransition(Game& game)
+{
+    Transition& t = game.transition;
+    if (t.transitionActive == 0) {
+        return;
+    }
+    t.transitionFrame = transitionFrameAt(t.transitionTimer);
+    t.transitionTimer += game.dt;
+    const int picture = t.transitionClosing == TRANSITION_CLOSING
+                            ? t.transitionFrame
+                            : kTransitionPictures - 1 - t.transitionFrame;
+    sfRenderWindow* window = game.window.get();
+    const sfVector2f centre = sfView_getCenter(sfRenderWindow_getView(window));
+    drawSprite(t.transitionFrames[static_cast<std::size_t>(picture)], centre.x, centre.y, 0.0f,
+               window);
+    if (t.transitionClosing == TRANSITION_OPENING && t.transitionTimer > kTransitionSeconds) {
+        endTransition(game);
+    }
+}
+
+void endTransition(Game& game)
+{
+    Transition& t = game.transition;
+    t.transitionTimer = 0.0f;
+    t.transitionActive = 0;
+    t.transitionFrame = 0;
+}
+
+void runClosingSequence(Game& game, int newState, bool useScene)
+{
+    startTransition(game, TRANSITION_CLOSING);
+    restartClock(game, game.frameClock);
+    // Each closing frame goes over a copy of the screen as it was left: the
+    // window's back buffer does not survive a display.
+    game.platform.keepLastFrame = false;
+    do {
+        game.dt = restartClock(game, game.frameClock);
+        drawLastFrame(game);
+        if (useScene) {
+            drawScene(game);
+        } else {
+            drawTransition(game);
+        }
+        displayWindow(game);
+    } while (game.transition.transitionFrame != kTransitionPictures - 1);
+    game.platform.keepLastFrame = true;
+    game.state = newState;
+}
+
+void openScreen(Game& game)
+{
+    endTransition(game);
+    startTransition(game, TRANSITION_OPENING);
+    restartClock(game, game.frameClock);
+}

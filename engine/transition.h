@@ -1,0 +1,35 @@
+#pragma once
+// The 13-picture wipe between screens.
+
+#include "engine/handles.h"
+
+#include <array>
+
+struct Game;
+
+inline constexpr short TRANSITION_OPENING = 0;
+inline constexpr short TRANSITION_CLOSING = 1;
+inline constexpr int kTransitionPictures = 13;
+inline constexpr float kTransitionSeconds = 0.5f;
+
+struct Transition {
+    short transitionFrame = 0;
+    std::array<Sprite, kTransitionPictures> transitionFrames{};
+    short transitionClosing = 0;
+    float transitionTimer = 0.0f;
+    short transitionActive = 0;
+};
+
+void startTransition(Game& game, short closing);
+void drawTransition(Game& game);
+void endTransition(Game& game);
+
+// Covers the screen with the closing wipe, then writes `newState`. Screens
+// that draw without the shared scene pass useScene = false.
+void runClosingSequence(Game& game, int newState, bool useScene = true);
+
+// Loop entry of every screen: release the closing wipe, start the opening one.
+void openScreen(Game& game);
+
+// Index of the picture drawn at `timer` seconds into a transition.
+short transitionFrameAt(float timer);

@@ -1,0 +1,47 @@
+#include "frontend/credits.h"
+
+#include "engine/events.h"
+#include "engine/game.h"
+
+void initCredits(Game& game)
+{
+    game.creditsPicture.creditsBackground =
+        createSprite(game, "../Images/Menu/Background/credits.jpg", ORIGIN_TOP_LEFT);
+}
+
+void loopCredits(Game& game)
+{
+    openScreen(game);
+    while (game.state == STATE_CREDITS) {
+        game.dt = restartClock(game, game.frameClock);
+        updateJoysticks(game);
+        clearWindow(game);
+        drawSprite(game.creditsPicture.creditsBackground, 0.0f, 0.0f, 0.0f, game.window.get());
+        drawTransition(game);
+        displayWindow(game);
+        handleEvents(game);
+    }
+}
+
+void destroyCredits(Game& game) { game.creditsPicture.creditsBackground.reset(); }
+
+void eventsCredits(Game& game)
+{
+    sfEvent event;
+    while (pollEvent(game, event)) {
+        if (event.type == sfEvtClosed) {
+            exitGame(game, 0);
+        }
+        if (event.type == sfEvtJoystickButtonPressed && event.joystickButton.button == 1) {
+            runClosingSequence(game, STATE_MENU, false);
+            return;
+        }
+    }
+}
+
+void runCredits(Game& game)
+{
+    initCredits(game);
+    loopCredits(game);
+    destroyCredits(game);
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# kaleidra.sh play  : set up, build, make the data tree and start the game.
+# kaleidra.sh test  : set up, build (also with sanitizers) and run every test.
+# kaleidra.sh bench : frame timings of the benchmark scenarios.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
+jobs=$(nproc)
+
+build() { # dir, extra cmake flags...
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+with_display() {
+  if [ -n "${DISPLAY:-}" ]; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  fi
+}
+
+case "${1:-}" in
+play)
+  bash tools/setup.sh
+  build build
+  if [ -z "${DISPLAY:-}" ]; then
+    echo "Kaleidra a besoin d'un écran : lancez-le dans une session graphique (DISPLAY n'est pas défini)."
+    exit 1
+  fi
+  cd build/game/bin
+  exec ./kaleidra
+  ;;
+test)
+  bash tools/setup.sh
+  build build
+  build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
+    -DKALEIDRA_TREE="$here/build/game"
+  export ALSOFT_DRIVERS=null
+  status=0
+  for dir in build build-sanitize; do
+    echo "== tests in $dir"
+    with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+  done
+  exit $status
+  ;;
+bench)
+  bash tools/setup.sh
+  build build
+  export ALSOFT_DRIVERS=null
+  for scenario in tests/bench/*.scn; do
+    with_display build/tests/kaleidra-scenario --tree build/game --out build/screenshots \
+      --timing "$scenario"
+  done
+  ;;
+*)
+  echo "usage: ./kaleidra.sh play | test | bench" >&2
+  exit 2
+  ;;
+esac

@@ -1,0 +1,306 @@
+// Runs the real game from start-up with scripted controllers and a fixed
+// 1/120 s step, in a scratch working directory beside a copy of the data tree.
+#include "tests/runner/scenario.h"
+
+#include "engine/game.h"
+#include "engine/main_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunnerOptions {
+    fs::path tree;
+    fs::path out = "screenshots";
+    fs::path scenario;
+    bool timing = false;
+    bool realtime = false;
+    bool keep = false;
+};
+
+struct RunState {
+    Scenario scenario;
+    RunnerOptions options;
+    std::size_t next = 0; // first command not yet run
+    int passed = 0;
+    int failed = 0;
+    fs::path scratch;
+    bool finishing = false;
+};
+
+void usage()
+{
+    std::fprintf(stderr, "usage: kaleidra-scenario --tree DATA_TREE [--out DIR] [--timing] "
+                         "[--realtime] [--keep] SCENARIO\n");
+}
+
+bool parseArguments(int argc, char** argv, RunnerOptions& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--tree" && i + 1 < argc) {
+            options.tree = fs::absolute(argv[++i]);
+        } else if (arg == "--out" && i + 1 < argc) {
+            options.out = fs::absolute(argv[++i]);
+        } else if (arg == "--timing") {
+            options.timing = true;
+        } else if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--keep") {
+            options.keep = true;
+        } else if (!arg.empty() && arg[0] != '-' && options.scenario.empty()) {
+            options.scenario = fs::absolute(arg);
+        } else {
+            return false;
+        }
+    }
+    return !options.tree.empty() && !options.scenario.empty();
+}
+
+// scratch/{Images,Sounds,...} link to the tree, scratch/Save is fresh, and the
+// game runs in scratch/run so that "../" paths resolve as in a real install.
+fs::path makeScratch(const RunState& run)
+{
+    std::string pattern = (fs::temp_directory_path() / "kaleidra-scenario-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    const fs::path scratch = pattern;
+    for (const auto& entry : fs::directory_iterator(run.options.tree)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "Save" || name == "bin") {
+            continue;
+        }
+        fs::create_symlink(entry.path(), scratch / name);
+    }
+    fs::create_directories(scratch / "Save");
+    fs::create_directories(scratch / "run");
+    for (const auto& [name, fixture] : run.scenario.saveFiles) {
+        fs::copy_file(run.options.scenario.parent_path() / fixture, scratch / "Save" / name,
+                      fs::copy_options::overwrite_existing);
+    }
+    return scratch;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)] * 1000.0;
+}
+
+void printTimings(const FrameTimings& timings)
+{
+    auto line = [](const char* name, const std::vector<double>& values) {
+        std::printf("timing %-6s frames %zu  median %.3f ms  p99 %.3f ms\n", name, values.size(),
+                    percentile(values, 0.5), percentile(values, 0.99));
+    };
+    line("update", timings.update);
+    line("draw", timings.draw);
+    line("total", timings.total);
+}
+
+void takeScreenshot(Game& game, const RunState& run, const std::string& name)
+{
+    const sfVector2u size = sfRenderWindow_getSize(game.window.get());
+    TextureHandle texture(sfTexture_create(size.x, size.y));
+    sfTexture_updateFromRenderWindow(texture.get(), game.window.get(), 0, 0);
+    ImageHandle image(sfTexture_copyToImage(texture.get()));
+    fs::create_directories(run.options.out);
+    const fs::path path = run.options.out / name;
+    if (sfImage_saveToFile(image.get(), path.string().c_str()) == 0) {
+        std::printf("FAIL cannot write screenshot %s\n", path.string().c_str());
+    }
+}
+
+void pushEvent(Game& game, const sfEvent& event) { game.platform.scriptedEvents.push_back(event); }
+
+void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
+{
+    ScriptedPad& p = game.platform.pads[pad];
+    p.buttons[button] = pressed;
+    if (!p.connected) {
+        return; // a missing pad sends nothing
+    }
+    sfEvent event{};
+    event.type = pressed ? sfEvtJoystickButtonPressed : sfEvtJoystickButtonReleased;
+    event.joystickButton.joystickId = pad;
+    event.joystickButton.button = button;
+    pushEvent(game, event);
+}
+
+void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
+{
+    const std::vector<std::string>& w = command.words;
+    auto number = [&](std::size_t i) { return std::stol(w[i]); };
+    const std::string& name = w[0];
+    if (name == "connect" || name == "disconnect") {
+        const auto pad = static_cast<unsigned>(number(1));
+        game.platform.pads[pad].connected = name == "connect";
+        sfEvent event{};
+        event.type = name == "connect" ? sfEvtJoystickConnected : sfEvtJoystickDisconnected;
+        event.joystickConnect.joystickId = pad;
+        pushEvent(game, event);
+    } else if (name == "press" || name == "release") {
+        pushButton(game, static_cast<unsigned>(number(1)), static_cast<unsigned>(number(2)),
+                   name == "press");
+    } else if (name == "tap") {
+        const auto pad = static_cast<unsigned>(number(1));
+        const auto button = static_cast<unsigned>(number(2));
+        pushButton(game, pad, button, true);
+        // The release follows two frames later.
+        ScenarioCommand release{command.frame + 2, command.line, {"release", w[1], w[2]}};
+        const auto at = std::upper_bound(run.scenario.commands.begin() +
+                                             static_cast<long>(run.next),
+                                         run.scenario.commands.end(), release.frame,
+                                         [](long f, const ScenarioCommand& c) { return f < c.frame; });
+        run.scenario.commands.insert(at, release);
+    } else if (name == "axis") {
+        const auto pad = static_cast<unsigned>(number(1));
+        const auto axis = static_cast<unsigned>(number(2));
+        const float position = std::stof(w[3]);
+        ScriptedPad& p = game.platform.pads[pad];
+        p.axes[axis] = position;
+        if (p.connected) {
+            sfEvent event{};
+            event.type = sfEvtJoystickMoved;
+            event.joystickMove.joystickId = pad;
+            event.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
+            event.joystickMove.position = position;
+            pushEvent(game, event);
+        }
+    } else if (name == "screenshot") {
+        takeScreenshot(game, run, w[1]);
+    } else if (name == "check") {
+        const CheckOutcome outcome = runCheck(game, w);
+        if (outcome.passed) {
+            ++run.passed;
+        } else {
+            ++run.failed;
+            std::printf("FAIL %s:%d (frame %ld): check %s\n", run.scenario.path.c_str(),
+                        command.line, game.platform.frameNumber, outcome.message.c_str());
+        }
+    } else if (name == "print") {
+        std::size_t used = 0;
+        const std::vector<std::string> rest(w.begin() + 1, w.end());
+        const auto value = readGameValue(game, rest, used);
+        std::printf("frame %ld: %s = %g\n", game.platform.frameNumber, w[1].c_str(),
+                    value ? *value : -1.0);
+    } else if (name == "close") {
+        sfEvent event{};
+        event.type = sfEvtClosed;
+        pushEvent(game, event);
+    } else if (name == "end") {
+        exitGame(game, 0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RunState run;
+    if (!parseArguments(argc, argv, run.options)) {
+        usage();
+        return 2;
+    }
+    std::ifstream file(run.options.scenario);
+    if (!file) {
+        std::fprintf(stderr, "cannot open %s\n", run.options.scenario.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    std::optional<Scenario> scenario =
+        parseScenario(run.options.scenario.filename().string(), text.str(), error);
+    if (!scenario) {
+        std::fprintf(stderr, "%s: %s\n", run.options.scenario.c_str(), error.c_str());
+        return 2;
+    }
+    run.scenario = std::move(*scenario);
+    run.scratch = makeScratch(run);
+    if (run.scratch.empty() || chdir((run.scratch / "run").c_str()) != 0) {
+        std::fprintf(stderr, "cannot make the scratch directory\n");
+        return 2;
+    }
+
+    // Game is large and lives for the whole run: as in main, on this frame.
+    Game game{};
+    Platform& platform = game.platform;
+    platform.mode = PlatformMode::Scripted;
+    platform.fixedSeed = true;
+    platform.seed = run.scenario.seed;
+    platform.frameLimit = run.options.realtime;
+    platform.timing = run.options.timing;
+
+    platform.beforeDisplay = [&run](Game& g) {
+        auto& commands = run.scenario.commands;
+        while (run.next < commands.size() && commands[run.next].frame <= g.platform.frameNumber) {
+            const ScenarioCommand command = commands[run.next];
+            ++run.next;
+            runCommand(g, run, command);
+        }
+        if (run.next >= commands.size() && !run.finishing) {
+            run.finishing = true;
+            exitGame(g, 0);
+        }
+        if (g.platform.frameNumber >= run.scenario.maxFrames) {
+            std::printf("FAIL %s: still running after %ld frames\n", run.scenario.path.c_str(),
+                        g.platform.frameNumber);
+            ++run.failed;
+            exitGame(g, 1);
+        }
+    };
+    platform.onExit = [&run](Game& g, int status) {
+        const long unreached = static_cast<long>(std::count_if(
+            run.scenario.commands.begin() + static_cast<long>(run.next),
+            run.scenario.commands.end(),
+            [](const ScenarioCommand& c) { return c.words[0] == "check"; }));
+        if (unreached > 0) {
+            std::printf("FAIL %s: the game ended (status %d) at frame %ld before %ld check(s)\n",
+                        run.scenario.path.c_str(), status, g.platform.frameNumber, unreached);
+            run.failed += static_cast<int>(unreached);
+        }
+        if (run.options.timing) {
+            printTimings(g.platform.timings);
+        }
+        std::printf("%s: %d passed, %d failed\n", run.scenario.path.c_str(), run.passed,
+                    run.failed);
+        if (!run.options.keep) {
+            std::error_code ignored;
+            fs::remove_all(run.scratch, ignored);
+        }
+        return run.failed > 0 ? 1 : 0;
+    };
+
+    for (int i = 0; i < run.scenario.players; ++i) {
+        platform.pads[static_cast<std::size_t>(i)].connected = true;
+    }
+    platformInit(game);
+    initGame(game);
+    game.state = run.scenario.startState.value_or(STATE_SELECTION);
+    if (run.scenario.players > 0) {
+        game.nbPlayers = run.scenario.players;
+        for (int i = 0; i < run.scenario.players; ++i) {
+            Player& player = game.players[static_cast<std::size_t>(i)];
+            player.skin = run.scenario.startPlayers[static_cast<std::size_t>(i)].skin;
+            player.selectedPower = run.scenario.startPlayers[static_cast<std::size_t>(i)].power;
+            player.powerType = player.selectedPower;
+        }
+    }
+    runMainLoop(game);
+    exitGame(game, 0);
+}

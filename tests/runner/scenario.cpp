@@ -1,0 +1,280 @@
+#include "tests/runner/scenario.h"
+
+#include "engine/game.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line)
+{
+    // Words split on blanks; "double quotes" keep blanks inside one word.
+    std::vector<std::string> words;
+    std::string current;
+    bool quoted = false;
+    bool inWord = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (inWord) {
+                words.push_back(current);
+                current.clear();
+                inWord = false;
+            }
+        } else {
+            current.push_back(c);
+            inWord = true;
+        }
+    }
+    if (inWord) {
+        words.push_back(current);
+    }
+    return words;
+}
+
+bool parseLong(const std::string& word, long& out)
+{
+    try {
+        std::size_t used = 0;
+        out = std::stol(word, &used);
+        return used == word.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Number of arguments each timed command takes.
+const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands()
+{
+    static const std::map<std::string, std::pair<std::size_t, std::size_t>> table{
+        {"connect", {1, 1}},  {"disconnect", {1, 1}}, {"press", {2, 2}},
+        {"release", {2, 2}},  {"tap", {2, 2}},        {"axis", {3, 3}},
+        {"screenshot", {1, 1}}, {"check", {3, 8}},    {"close", {0, 0}},
+        {"end", {0, 0}},      {"print", {1, 8}},
+    };
+    return table;
+}
+
+} // namespace
+
+std::optional<Scenario> parseScenario(const std::string& path, const std::string& text,
+                                      std::string& error)
+{
+    Scenario scenario;
+    scenario.path = path;
+    std::istringstream input(text);
+    std::string line;
+    int lineNumber = 0;
+    long lastFrame = 0;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNumber) + ": " + why;
+        return std::nullopt;
+    };
+    while (std::getline(input, line)) {
+        ++lineNumber;
+        const auto hash = line.find('#');
+        if (hash != std::string::npos && line.find('"') == std::string::npos) {
+            line.erase(hash);
+        }
+        std::vector<std::string> words = splitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        const std::string& head = words[0];
+        long value = 0;
+        if (head == "seed" && words.size() == 2 && parseLong(words[1], value)) {
+            scenario.seed = static_cast<unsigned>(value);
+        } else if (head == "start" && words.size() == 2 && parseLong(words[1], value)) {
+            scenario.startState = static_cast<int>(value);
+        } else if (head == "players" && words.size() == 2 && parseLong(words[1], value) &&
+                   value >= 1 && value <= 4) {
+            scenario.players = static_cast<int>(value);
+            scenario.startPlayers.resize(static_cast<std::size_t>(value));
+        } else if (head == "player" && words.size() == 6 && words[2] == "skin" &&
+                   words[4] == "power") {
+            long index = 0, skin = 0, power = 0;
+            if (!parseLong(words[1], index) || !parseLong(words[3], skin) ||
+                !parseLong(words[5], power) || index < 0 ||
+                index >= static_cast<long>(scenario.startPlayers.size())) {
+                return fail("player INDEX skin S power P, after players N");
+            }
+            scenario.startPlayers[static_cast<std::size_t>(index)] = {static_cast<int>(skin),
+                                                                      static_cast<int>(power)};
+        } else if (head == "save" && words.size() == 3) {
+            scenario.saveFiles.emplace_back(words[1], words[2]);
+        } else if (head == "maxframes" && words.size() == 2 && parseLong(words[1], value)) {
+            scenario.maxFrames = value;
+        } else if (head == "at" || head[0] == '+') {
+            // "at N command ..." or "+N command ...": absolute or relative frame.
+            long frame = 0;
+            std::size_t first = 2;
+            if (head == "at") {
+                if (words.size() < 3 || !parseLong(words[1], frame)) {
+                    return fail("at FRAME COMMAND ...");
+                }
+            } else {
+                long delta = 0;
+                if (!parseLong(head.substr(1), delta) || delta < 0) {
+                    return fail("+FRAMES COMMAND ...");
+                }
+                frame = lastFrame + delta;
+                first = 1;
+            }
+            if (frame < lastFrame) {
+                return fail("frames must not go back");
+            }
+            std::vector<std::string> command(words.begin() + static_cast<long>(first), words.end());
+            if (command.empty()) {
+                return fail("missing command");
+            }
+            const auto known = timedCommands().find(command[0]);
+            if (known == timedCommands().end()) {
+                return fail("unknown command '" + command[0] + "'");
+            }
+            const std::size_t args = command.size() - 1;
+            if (args < known->second.first || args > known->second.second) {
+                return fail("wrong number of arguments for '" + command[0] + "'");
+            }
+            lastFrame = frame;
+            scenario.commands.push_back({frame, lineNumber, std::move(command)});
+        } else {
+            return fail("cannot read '" + line + "'");
+        }
+    }
+    return scenario;
+}
+
+namespace {
+
+using Getter = std::function<double(Game&)>;
+
+const std::map<std::string, Getter>& gameValues()
+{
+    static const std::map<std::string, Getter> table{
+        {"state", [](Game& g) { return g.state; }},
+        {"nbPlayers", [](Game& g) { return g.nbPlayers; }},
+        {"gold", [](Game& g) { return g.gold; }},
+        {"miniGameId", [](Game& g) { return g.miniGameId; }},
+        {"masterVolume", [](Game& g) { return g.options.masterVolume; }},
+        {"transitionActive", [](Game& g) { return g.transition.transitionActive; }},
+        {"transitionFrame", [](Game& g) { return g.transition.transitionFrame; }},
+        {"dialogueActive", [](Game& g) { return g.dialogue.dialogueActive; }},
+        {"frame", [](Game& g) { return static_cast<double>(g.platform.frameNumber); }},
+    };
+    return table;
+}
+
+using PlayerGetter = std::function<double(const Player&)>;
+
+const std::map<std::string, PlayerGetter>& playerValues()
+{
+    static const std::map<std::string, PlayerGetter> table{
+        {"x", [](const Player& p) { return p.x; }},
+        {"y", [](const Player& p) { return p.y; }},
+        {"vx", [](const Player& p) { return p.vx; }},
+        {"vy", [](const Player& p) { return p.vy; }},
+        {"dead", [](const Player& p) { return p.dead; }},
+        {"skin", [](const Player& p) { return p.skin; }},
+        {"powerType", [](const Player& p) { return p.powerType; }},
+        {"jumpsLeft", [](const Player& p) { return p.jumpsLeft; }},
+        {"animState", [](const Player& p) { return p.animState; }},
+        {"guardState", [](const Player& p) { return p.guardState; }},
+    };
+    return table;
+}
+
+bool compare(double left, const std::string& op, double right)
+{
+    if (op == "==") return left == right;
+    if (op == "!=") return left != right;
+    if (op == "<") return left < right;
+    if (op == "<=") return left <= right;
+    if (op == ">") return left > right;
+    if (op == ">=") return left >= right;
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string out;
+    for (const std::string& w : words) {
+        out += (out.empty() ? "" : " ") + w;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<double> readGameValue(Game& game, const std::vector<std::string>& words,
+                                    std::size_t& used)
+{
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    if (words[0] == "player" && words.size() >= 3) {
+        long index = 0;
+        try {
+            index = std::stol(words[1]);
+        } catch (...) {
+            return std::nullopt;
+        }
+        const auto field = playerValues().find(words[2]);
+        if (index < 0 || index >= kMaxPlayers || field == playerValues().end()) {
+            return std::nullopt;
+        }
+        used = 3;
+        return field->second(game.players[static_cast<std::size_t>(index)]);
+    }
+    const auto value = gameValues().find(words[0]);
+    if (value == gameValues().end()) {
+        return std::nullopt;
+    }
+    used = 1;
+    return value->second(game);
+}
+
+CheckOutcome runCheck(Game& game, const std::vector<std::string>& words)
+{
+    // words: "check" and then either a file test or VALUE OP NUMBER.
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    const std::string text = joined(rest);
+    if (rest.size() == 3 && rest[0] == "file" && rest[2] == "missing") {
+        std::ifstream file("../" + rest[1]);
+        return {!file, text};
+    }
+    if (rest.size() == 4 && rest[0] == "file" &&
+        (rest[2] == "contains" || rest[2] == "lacks")) {
+        std::ifstream file("../" + rest[1], std::ios::binary);
+        if (!file) {
+            return {false, text + " (no such file)"};
+        }
+        std::stringstream content;
+        content << file.rdbuf();
+        const bool found = content.str().find(rest[3]) != std::string::npos;
+        return {rest[2] == "contains" ? found : !found, text};
+    }
+    std::size_t used = 0;
+    const std::optional<double> value = readGameValue(game, rest, used);
+    if (!value || rest.size() != used + 2) {
+        return {false, text + " (cannot read this check)"};
+    }
+    double expected = 0;
+    try {
+        expected = std::stod(rest[used + 1]);
+    } catch (...) {
+        return {false, text + " (not a number)"};
+    }
+    const bool passed = compare(*value, rest[used], expected);
+    std::ostringstream message;
+    message << text;
+    if (!passed) {
+        message << " (is " << *value << ")";
+    }
+    return {passed, message.str()};
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Scenario files: scripted controller input, screenshots and checks, one
+// command a line (see docs/scenarios.md).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Game;
+
+struct ScenarioCommand {
+    long frame = 0;
+    int line = 0;
+    std::vector<std::string> words; // the command and its arguments
+};
+
+struct StartPlayer {
+    int skin = 0;
+    int power = 0;
+};
+
+struct Scenario {
+    std::string path;
+    unsigned seed = 1;
+    std::optional<int> startState;
+    int players = 0;
+    std::vector<StartPlayer> startPlayers;
+    std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path
+    std::vector<ScenarioCommand> commands;                      // sorted by frame
+    long maxFrames = 120L * 60 * 10;
+};
+
+// Parses a scenario; on error fills `error` with "line N: ..." and returns nothing.
+std::optional<Scenario> parseScenario(const std::string& path, const std::string& text,
+                                      std::string& error);
+
+struct CheckOutcome {
+    bool passed = false;
+    std::string message;
+};
+
+// Reads a named value of the running game (state, gold, player 0 x, ...).
+std::optional<double> readGameValue(Game& game, const std::vector<std::string>& words,
+                                    std::size_t& used);
+
+// Runs one "check ..." command against the running game.
+CheckOutcome runCheck(Game& game, const std::vector<std::string>& words);

@@ -1,0 +1,12 @@
+"""Kaleidra's picture families. Each module has outputs() -> list[Output]."""
+
+from . import coins, credits, emotes, hud_markers, powers, transition
+
+FAMILIES = [transition, hud_markers, powers, emotes, coins, credits]
+
+
+def all_outputs():
+    out = []
+    for family in FAMILIES:
+        out.extend(family.outputs())
+    return out
