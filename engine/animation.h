@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct Game;
+
 struct AnimEntry {
     std::string name;
     int firstFrame = 0;
@@ -22,3 +24,33 @@ struct AnimSet {
     std::array<AnimEntry, kMaxAnimEntries> entries{};
     int entryCount = 0;
 };
+
+enum AnimState : int {
+    ANIM_RUN = 0,
+    ANIM_JUMP = 1,
+    ANIM_FALL = 2,
+    ANIM_IDLE = 3,
+    ANIM_KEEP = 5,
+    ANIM_ATTACK = 6,
+    ANIM_DEAD = 7,
+};
+
+// Entries the jump and punch rules read by position.
+inline constexpr int kImpulsionEntry = 3;
+inline constexpr int kAttackEntry = 8;
+
+// Reads a description file (SPRITES and ANIM words) into a new set.
+AnimSet readAnimFile(Game& game, const std::string& frameFolder, const std::string& text);
+
+void loadAnimFile(Game& game, const std::string& frameFolder, const std::string& descriptionFile,
+                  int playerIndex);
+void destroyPlayerAnim(Game& game, int playerIndex);
+
+// Switches the animation by name; the timer restarts only on a change.
+void setAnimName(Game& game, int playerIndex, const char* name);
+
+void updateAnimStates(Game& game);
+void updateJumpAnim(Game& game, int playerIndex);
+void updateDustParticles(Game& game);
+void updateAnims(Game& game);
+void drawPlayerAnims(Game& game);

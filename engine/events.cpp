@@ -1,7 +1,9 @@
 #include "engine/events.h"
 
 #include "engine/game.h"
+#include "engine/input.h"
 #include "frontend/credits.h"
+#include "frontend/options.h"
 
 void eventsIdle(Game& game)
 {
@@ -19,9 +21,29 @@ void handleEvents(Game& game)
     if (game.transition.transitionActive != 0) {
         return;
     }
+    if (game.dialogue.dialogueActive == 1) {
+        eventsIdle(game);
+        return;
+    }
+    if (game.optionsFromPause != 0) {
+        eventsOptions(game);
+        return;
+    }
     switch (game.state) {
+    case STATE_MENU:
+    case STATE_TOURNAMENT_ROUND:
+    case STATE_STORY_LEVEL:
+        eventsPlay(game);
+        pollEmotes(game);
+        break;
+    case STATE_OPTIONS:
+        eventsOptions(game);
+        break;
     case STATE_CREDITS:
         eventsCredits(game);
+        break;
+    case STATE_PAUSE:
+        eventsPause(game);
         break;
     default:
         eventsIdle(game);

@@ -5,11 +5,14 @@
 
 #include "engine/game_state.h"
 #include "engine/handles.h"
+#include "engine/map.h"
+#include "engine/pause.h"
 #include "engine/platform.h"
 #include "engine/player.h"
 #include "engine/shared.h"
 #include "engine/transition.h"
 #include "frontend/credits.h"
+#include "frontend/options.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -50,20 +53,12 @@ struct PowerFx {
     Sound shockwaveSound;
 };
 
-struct Options {
-    float masterVolume = 0.0f;
-};
-
 struct Countdown {
     int mapId = 0;
 };
 
 struct Dialogue {
     int dialogueActive = 0;
-};
-
-struct Pause {
-    int pauseItem = 0;
 };
 
 struct StorySelect {
@@ -140,6 +135,7 @@ struct Game {
     unsigned char secretStep = 0;
     float secretTimer = 0.0f;
     float gravity = 0.0f;
+    std::unique_ptr<Map> map;
 
     EndGame endGame;
 
@@ -149,7 +145,7 @@ struct Game {
 
     Intro intro;
 
-    Platform platform;
+    Devices platform;
 };
 
 // Start-up of the record, then the constructor.

@@ -19,7 +19,7 @@ double secondsBetween(std::chrono::steady_clock::time_point a,
     return std::chrono::duration<double>(b - a).count();
 }
 
-void refreshPadLayout(Platform& platform, unsigned joystick)
+void refreshPadLayout(Devices& platform, unsigned joystick)
 {
     const bool hasZ = sfJoystick_hasAxis(joystick, sfJoystickZ) != 0;
     const bool hasR = sfJoystick_hasAxis(joystick, sfJoystickR) != 0;
@@ -36,7 +36,7 @@ AxisArray readRawAxes(unsigned joystick)
 }
 
 // Translates a real joystick event to the game's numbering; false drops it.
-bool mapRealEvent(Platform& platform, sfEvent& event)
+bool mapRealEvent(Devices& platform, sfEvent& event)
 {
     switch (event.type) {
     case sfEvtJoystickConnected:
@@ -68,7 +68,7 @@ bool mapRealEvent(Platform& platform, sfEvent& event)
 
 void platformInit(Game& game)
 {
-    Platform& platform = game.platform;
+    Devices& platform = game.platform;
     if (!platform.fixedSeed) {
         platform.seed = static_cast<std::uint32_t>(std::time(nullptr));
     }
@@ -145,7 +145,7 @@ bool joystickButton(Game& game, unsigned joystick, unsigned button)
 
 bool pollEvent(Game& game, sfEvent& event)
 {
-    Platform& platform = game.platform;
+    Devices& platform = game.platform;
     if (scripted(game)) {
         // The real window's own events (focus, resize) are drained unseen.
         sfEvent ignored;
@@ -178,7 +178,7 @@ namespace {
 
 void keepFrameCopy(Game& game)
 {
-    Platform& platform = game.platform;
+    Devices& platform = game.platform;
     const sfVector2u size = sfRenderWindow_getSize(game.window.get());
     if (platform.lastFrame) {
         const sfVector2u have = sfTexture_getSize(platform.lastFrame.get());
@@ -198,7 +198,7 @@ void keepFrameCopy(Game& game)
 
 void displayWindow(Game& game)
 {
-    Platform& platform = game.platform;
+    Devices& platform = game.platform;
     if (platform.keepLastFrame) {
         keepFrameCopy(game);
     }
@@ -224,7 +224,7 @@ void displayWindow(Game& game)
 
 void drawLastFrame(Game& game)
 {
-    Platform& platform = game.platform;
+    Devices& platform = game.platform;
     if (!platform.lastFrame) {
         return;
     }
@@ -283,7 +283,7 @@ int gameRandom(Game& game)
 
 void seedRandomFromTime(Game& game)
 {
-    Platform& platform = game.platform;
+    Devices& platform = game.platform;
     if (platform.fixedSeed) {
         platform.rng.seed(platform.seed);
         return;

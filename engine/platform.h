@@ -38,7 +38,8 @@ struct FrameTimings {
     std::vector<double> total;  // display to display
 };
 
-struct Platform {
+// The devices the game talks to, real or scripted.
+struct Devices {
     PlatformMode mode = PlatformMode::Real;
 
     // Real controllers: the layout of each pad and its raw axes for mapping.

@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/main_loop.h"
+#include "tests/runner/bare_round.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -239,7 +240,7 @@ int main(int argc, char** argv)
 
     // Game is large and lives for the whole run: as in main, on this frame.
     Game game{};
-    Platform& platform = game.platform;
+    Devices& platform = game.platform;
     platform.mode = PlatformMode::Scripted;
     platform.fixedSeed = true;
     platform.seed = run.scenario.seed;
@@ -299,7 +300,11 @@ int main(int argc, char** argv)
             player.skin = run.scenario.startPlayers[static_cast<std::size_t>(i)].skin;
             player.selectedPower = run.scenario.startPlayers[static_cast<std::size_t>(i)].power;
             player.powerType = player.selectedPower;
+            preparePlayerForPlay(game, i);
         }
+    }
+    if (run.scenario.bareRoundTheme) {
+        runBareRound(game, *run.scenario.bareRoundTheme);
     }
     runMainLoop(game);
     exitGame(game, 0);

@@ -92,6 +92,9 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             scenario.seed = static_cast<unsigned>(value);
         } else if (head == "start" && words.size() == 2 && parseLong(words[1], value)) {
             scenario.startState = static_cast<int>(value);
+        } else if (head == "bareround" && words.size() == 2 && parseLong(words[1], value) &&
+                   value >= 0 && value <= 6) {
+            scenario.bareRoundTheme = static_cast<int>(value);
         } else if (head == "players" && words.size() == 2 && parseLong(words[1], value) &&
                    value >= 1 && value <= 4) {
             scenario.players = static_cast<int>(value);
@@ -166,6 +169,7 @@ const std::map<std::string, Getter>& gameValues()
         {"transitionFrame", [](Game& g) { return g.transition.transitionFrame; }},
         {"dialogueActive", [](Game& g) { return g.dialogue.dialogueActive; }},
         {"frame", [](Game& g) { return static_cast<double>(g.platform.frameNumber); }},
+        {"pauseItem", [](Game& g) { return g.pause.pauseItem; }},
     };
     return table;
 }
@@ -185,6 +189,13 @@ const std::map<std::string, PlayerGetter>& playerValues()
         {"jumpsLeft", [](const Player& p) { return p.jumpsLeft; }},
         {"animState", [](const Player& p) { return p.animState; }},
         {"guardState", [](const Player& p) { return p.guardState; }},
+        {"knockX", [](const Player& p) { return p.knockX; }},
+        {"speed", [](const Player& p) { return p.speed; }},
+        {"shieldOn", [](const Player& p) { return p.shieldOn; }},
+        {"doubleJumpOn", [](const Player& p) { return p.doubleJumpOn; }},
+        {"powerTimer", [](const Player& p) { return p.powerTimer; }},
+        {"shockwaveAnimOn", [](const Player& p) { return p.shockwaveAnimOn; }},
+        {"facingRight", [](const Player& p) { return p.facingRight; }},
     };
     return table;
 }

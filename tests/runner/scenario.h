@@ -23,6 +23,7 @@ struct Scenario {
     std::string path;
     unsigned seed = 1;
     std::optional<int> startState;
+    std::optional<int> bareRoundTheme; // play a bare round on this theme first
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path

@@ -25,8 +25,6 @@ def main() -> int:
     ap.add_argument("--jpeg-tool", help="converter run as TOOL in.png out.jpg")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     args = ap.parse_args()
-    if args.jpeg_tool:
-        args.jpeg_tool = str(Path(args.jpeg_tool).resolve())
 
     start = time.monotonic()
     try:

@@ -35,7 +35,7 @@ class BuildError(Exception):
 
 
 class Sox:
-    """Runs sox commands, at most `jobs` at a time, and refuses any clipping."""
+    """Runs sox commands, at most `jobs` at a time, and refuses any warning."""
 
     def __init__(self, jobs):
         self.slots = threading.BoundedSemaphore(jobs)
@@ -47,7 +47,9 @@ class Sox:
             except subprocess.TimeoutExpired:
                 raise BuildError(f"sox ran for 5 minutes (a synth without a length?): "
                                  f"{shlex.join(cmd)}") from None
-        if done.returncode != 0 or "clipped" in done.stderr:
+        # sox only speaks to warn or fail, sometimes with a zero status; a warning
+        # (clipping, a pad or bend past the end...) is a recipe mistake too.
+        if done.returncode != 0 or done.stderr.strip():
             raise BuildError(f"{shlex.join(cmd)}\n{done.stderr.strip()}")
 
 
@@ -68,7 +70,7 @@ def read_effects(path):
     """effects.txt: a [path] header, then 'layer' and 'fx' lines (indent continues a line)."""
     effects, current = [], None
     for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        line = raw.split("#", 1)[0].rstrip()
+        line = scores.COMMENT_RE.sub("", raw).rstrip()
         where = f"{path.name}:{number}"
         if not line.strip():
             continue
@@ -107,10 +109,14 @@ def render_effect(effect, out_file, work, run):
              str(raw), *layer])
         inputs += [*scores.RAW_MONO, "-v", "1", str(raw)]
     fx = [arg for chain in effect["fx"] for arg in chain]
+    mixed = work / "mixed.raw"
     run(["sox", "-R", *(["-m"] if len(effect["layers"]) > 1 else []), *inputs,
-         *output_format(effect["output"]), str(out_file), *fx,
-         # A guard against clicks, whatever the recipe does at its edges.
-         "fade", "h", "0.002", "-0", "0.004", "gain", "-n", EFFECT_PEAK_DB])
+         *scores.RAW_MONO, str(mixed), *fx])
+    # Guard fades against clicks whatever the recipe does at its edges; the
+    # highpass takes away the DC that noise and overdrive leave.
+    run(["sox", "-R", *scores.RAW_MONO, str(mixed), *output_format(effect["output"]),
+         str(out_file), "highpass", "-1", "15", "fade", "h", "0.002", "-0", "0.004",
+         "gain", "-n", EFFECT_PEAK_DB])
 
 
 def render_score(score, out_file, work, run, jobs):

@@ -18,6 +18,7 @@ from fractions import Fraction
 from pathlib import Path
 
 RATE = 44100
+MIN_EDGE = 88          # samples (2 ms): the shortest attack or release that does not click
 RAW_MONO = ["-t", "f32", "-r", str(RATE), "-c", "1"]
 RAW_STEREO = ["-t", "f32", "-r", str(RATE), "-c", "2"]
 
@@ -34,6 +35,7 @@ MAJOR_FIFTHS = {"C": 0, "G": 1, "D": 2, "A": 3, "E": 4, "B": 5, "F#": 6, "C#": 7
 MINOR_FIFTHS = {"A": 0, "E": 1, "B": 2, "F#": 3, "C#": 4, "G#": 5, "D#": 6, "A#": 7,
                 "D": -1, "G": -2, "C": -3, "F": -4, "Bb": -5, "Eb": -6, "Ab": -7}
 
+COMMENT_RE = re.compile(r"(^|\s)#.*")   # "#" after a letter is a sharp
 NOTE_RE = re.compile(r"([A-G])(#|b|n)?(-?\d)$")
 TOKEN_RE = re.compile(r"\[[^\]]*\]\S*|\S+")
 EVENT_RE = re.compile(r"(?P<pitch>\[[^\]]*\]|[^:@~\s]+)(?::(?P<dur>[0-9/]+\.*))?"
@@ -128,7 +130,7 @@ def parse(path):
     score = Score(path=path)
     block = None          # the Instrument or the section dict being filled
     for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        line = raw.split("#", 1)[0].rstrip()
+        line = COMMENT_RE.sub("", raw).rstrip()
         if not line.strip():
             continue
         try:
@@ -167,8 +169,8 @@ def parse(path):
                               float(opts.get("pan", 0)))
                 score.voices[voice.name] = voice
             elif word == "section":
-                block = {}
-                score.sections[rest] = block
+                # A section may be written in several pieces (tune, then groove).
+                block = score.sections.setdefault(rest, {})
             elif word == "form":
                 score.form = rest.split()
             else:
@@ -251,7 +253,7 @@ def section_events(score, section_name):
         for token in tokens:
             where = f"{score.path.name}: section {section_name}, voice {voice}, at {token!r}"
             if token == "|":
-                if pos != 0 and pos - last_bar != bar:
+                if pos != last_bar and pos - last_bar != bar:
                     raise ScoreError(f"{where}: bar holds {pos - last_bar} of a whole note, "
                                      f"the meter wants {bar}")
                 last_bar = pos
@@ -315,10 +317,18 @@ def midi_hz(note, cents=0.0):
     return 440.0 * 2 ** ((note - 69 + cents / 100) / 12)
 
 
+def release_samples(inst):
+    return max(MIN_EDGE, round(inst.release * RATE))
+
+
 def note_command(inst, pitches, held, total, vel, out):
-    """sox command that synthesises one note (or chord) into a mono raw file."""
+    """sox command that synthesises one note (or chord) into a mono raw file.
+
+    held is the number of samples before the release starts, total the whole length.
+    """
     channels, remix = [], []
-    levels = sum(o.level for o in inst.oscs) * len(pitches)
+    # A little under full scale: oscillators in phase would reach exactly 1.
+    levels = sum(o.level for o in inst.oscs) * len(pitches) / 0.9
     for pitch in pitches:
         for osc in inst.oscs:
             spec = [osc.wave]
@@ -334,14 +344,16 @@ def note_command(inst, pitches, held, total, vel, out):
                     spec += ["0", "0"] + osc.shape
             channels += spec
             remix.append(f"{len(remix) + 1}v{osc.level / levels:.6f}")
-    attack = max(1, min(round(inst.attack * RATE), held // 2))
-    release = max(88, min(round(inst.release * RATE), total - attack))
-    cmd = ["sox", "-R", "-r", str(RATE), "-c", str(len(remix)), "-n", *RAW_MONO, str(out),
-           "synth", f"{total}s", *channels, "remix", "-m", ",".join(remix)]
+    decay = []
     if inst.decay > 0:
-        # A logarithmic fade falls by 100 dB over its length.
-        span = f"{round(inst.decay * RATE * 100 / 60)}s"
-        cmd += ["fade", "l", "0", span, span]
+        # A logarithmic fade falls by 100 dB over its length; past it, silence.
+        span = round(inst.decay * RATE * 100 / 60)
+        total = min(total, span)
+        decay = ["fade", "l", "0", f"{span}s", f"{span}s"]
+    attack = max(1, min(round(inst.attack * RATE), held // 2, total // 2))
+    release = min(release_samples(inst), total - attack)
+    cmd = ["sox", "-R", "-r", str(RATE), "-c", str(len(remix)), "-n", *RAW_MONO, str(out),
+           "synth", f"{total}s", *channels, "remix", "-m", ",".join(remix), *decay]
     cmd += ["fade", "h", f"{attack}s", f"{total}s", f"{release}s", "vol", f"{vel:.4f}"]
     return cmd
 
@@ -356,10 +368,13 @@ def render(score, out_file, work, run, jobs):
     """Render the score into out_file (a 16-bit stereo WAV) using the work directory."""
     by_voice, loop = arrange(score)
     seconds_per_whole = Fraction(240) / Fraction(score.tempo).limit_denominator(1000)
-    to_samples = lambda whole: round(whole * seconds_per_whole * RATE)
+
+    def to_samples(whole):
+        return round(whole * seconds_per_whole * RATE)
+
     loop_samples = to_samples(loop)
 
-    # One render per distinct sound; notes become (start, key) placements.
+    # One render per distinct sound; notes become (start, length, sound) placements.
     sounds, placements = {}, {}
     for voice_name, events in by_voice.items():
         inst = score.instruments[score.voices[voice_name].instrument]
@@ -368,7 +383,7 @@ def render(score, out_file, work, run, jobs):
             start = to_samples(e.start)
             held = max(1, to_samples(e.start + e.length * Fraction(inst.gate)
                                      .limit_denominator(1000)) - start)
-            total = held + max(88, round(inst.release * RATE))
+            total = held + release_samples(inst)
             key = (inst.name, e.pitches, held, total, round(e.vel, 4))
             if key not in sounds:
                 sounds[key] = work / f"note{len(sounds)}.raw"
@@ -379,60 +394,67 @@ def render(score, out_file, work, run, jobs):
     if length - loop_samples > loop_samples:
         raise ScoreError(f"{score.path.name}: the tail is longer than the loop")
 
+    def render_note(item):
+        (name, pitches, held, total, vel), path = item
+        run(note_command(score.instruments[name], pitches, held, total, vel, path))
+
+    def voice_track(index, voice):
+        # Each note goes on the first lane free at its start, a new one if none is.
+        lanes, lane_ends, loaded = [], [], {}
+        for start, total, key in placements[voice.name]:
+            if key not in loaded:
+                loaded[key] = read_raw(sounds[key])[:total]
+            samples = loaded[key]
+            for i, lane_end in enumerate(lane_ends):
+                if lane_end <= start:
+                    break
+            else:
+                lanes.append(array("f", bytes(4 * length)))
+                lane_ends.append(0)
+                i = len(lanes) - 1
+            lanes[i][start:start + len(samples)] = samples
+            lane_ends[i] = start + len(samples)
+        if not lanes:
+            return None
+        inputs = []
+        for i, lane in enumerate(lanes):
+            lane_path = work / f"voice{index}-lane{i}.raw"
+            lane_path.write_bytes(lane.tobytes())
+            # Half scale leaves the instrument's filters room to overshoot.
+            inputs += [*RAW_MONO, "-v", f"{0.5 / len(lanes):.6f}", str(lane_path)]
+        angle = (voice.pan + 1) * math.pi / 4
+        track = work / f"voice{index}.raw"
+        run(["sox", "-R", *(["-m"] if len(lanes) > 1 else []), *inputs,
+             *RAW_STEREO, str(track), *score.instruments[voice.instrument].fx,
+             "remix", "-m", f"1v{math.cos(angle):.6f}", f"1v{math.sin(angle):.6f}"])
+        return voice, track
+
     with ThreadPoolExecutor(jobs) as pool:
-        list(pool.map(lambda item: run(note_command(score.instruments[item[0][0]], item[0][1],
-                                                    item[0][2], item[0][3], item[0][4],
-                                                    item[1])),
-                      sounds.items()))
-
-        def voice_track(voice):
-            inst = score.instruments[voice.instrument]
-            lanes, lane_ends, loaded = [], [], {}
-            for start, total, key in placements[voice.name]:
-                if key not in loaded:
-                    loaded[key] = read_raw(sounds[key])[:total]
-                samples = loaded[key]
-                for i, lane_end in enumerate(lane_ends):
-                    if lane_end <= start:
-                        break
-                else:
-                    lanes.append(array("f", bytes(4 * length)))
-                    lane_ends.append(0)
-                    i = len(lanes) - 1
-                lanes[i][start:start + len(samples)] = samples
-                lane_ends[i] = start + len(samples)
-            if not lanes:
-                return None
-            inputs = []
-            for i, lane in enumerate(lanes):
-                lane_path = work / f"{voice.name}-lane{i}.raw"
-                lane_path.write_bytes(lane.tobytes())
-                inputs += [*RAW_MONO, "-v", f"{1 / len(lanes):.6f}", str(lane_path)]
-            angle = (voice.pan + 1) * math.pi / 4
-            track = work / f"{voice.name}.raw"
-            run(["sox", "-R", *(["-m"] if len(lanes) > 1 else []), *inputs,
-                 *RAW_STEREO, str(track), *inst.fx,
-                 "remix", "-m", f"1v{math.cos(angle):.6f}", f"1v{math.sin(angle):.6f}"])
-            return track
-
+        list(pool.map(render_note, sounds.items()))
         voices = list(score.voices.values())
-        tracks = list(pool.map(voice_track, voices))
+        tracks = [t for t in pool.map(voice_track, range(len(voices)), voices) if t]
+    if not tracks:
+        raise ScoreError(f"{score.path.name}: no voice plays any note")
 
-    total_vol = sum(v.vol for v, t in zip(voices, tracks) if t)
+    total_vol = sum(voice.vol for voice, _ in tracks)
     inputs = []
-    for voice, track in zip(voices, tracks):
-        if track:
-            inputs += [*RAW_STEREO, "-v", f"{voice.vol / total_vol:.6f}", str(track)]
+    for voice, track in tracks:
+        inputs += [*RAW_STEREO, "-v", f"{voice.vol / total_vol:.6f}", str(track)]
     full = work / "full.raw"
-    multiple = ["-m"] if len(inputs) > len(RAW_STEREO) + 2 else []
+    multiple = ["-m"] if len(tracks) > 1 else []
+    # The master effects always see the mix peaking at -9 dBFS, whatever the
+    # number of voices: compand thresholds mean the same in every score.
     run(["sox", "-R", *multiple, *inputs, *RAW_STEREO, str(full),
-         "highpass", "-1", "12", *score.master])
+         "highpass", "-1", "12", "gain", "-n", "-9", *score.master])
 
     # Fold what rings past the loop end onto the start: the end meets the beginning.
     body, tail = work / "body.raw", work / "tail.raw"
     run(["sox", "-R", *RAW_STEREO, str(full), *RAW_STEREO, str(body), "trim", "0",
          f"{loop_samples}s"])
+    # Its last half fades out, in case the reverb or echo outlasts the tail.
     run(["sox", "-R", *RAW_STEREO, str(full), *RAW_STEREO, str(tail), "trim",
-         f"{loop_samples}s"])
-    run(["sox", "-R", "-m", *RAW_STEREO, "-v", "1", str(body), *RAW_STEREO, "-v", "1",
-         str(tail), "-b", "16", "-e", "signed-integer", str(out_file), "gain", "-n", "-3"])
+         f"{loop_samples}s", "fade", "h", "0", "-0", f"{max(1, round(score.tail * RATE / 2))}s"])
+    parts = [body] + ([tail] if tail.stat().st_size else [])
+    inputs = [arg for part in parts for arg in (*RAW_STEREO, "-v", "1", str(part))]
+    run(["sox", "-R", *(["-m"] if len(parts) > 1 else []), *inputs,
+         "-t", "wav", "-b", "16", "-e", "signed-integer", str(out_file), "gain", "-n", "-3"])

@@ -3,6 +3,7 @@
 from . import coins, credits, emotes, hud_markers, powers, transition
 
 FAMILIES = [transition, hud_markers, powers, emotes, coins, credits]
+from . import pause; FAMILIES.append(pause)  # noqa: E402,E702
 
 
 def all_outputs():

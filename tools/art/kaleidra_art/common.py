@@ -10,6 +10,7 @@ from __future__ import annotations
 import concurrent.futures
 import math
 import os
+import shutil
 import struct
 import subprocess
 from dataclasses import dataclass
@@ -349,52 +350,51 @@ def _png_size(path: Path) -> tuple[int, int]:
 def _run(cmd: list[str], what: str) -> None:
     try:
         r = subprocess.run(cmd, capture_output=True, text=True)
-    except FileNotFoundError:
-        raise ArtError(f"{what}: cannot run {cmd[0]} (for rsvg-convert: apt-get install "
-                       f"librsvg2-bin)") from None
+    except OSError as e:
+        raise ArtError(f"{what}: cannot run {cmd[0]}: {e.strerror}") from None
     if r.returncode != 0:
         msg = (r.stderr or r.stdout).strip()
         raise ArtError(f"{what}: {cmd[0]} failed (exit {r.returncode}): {msg}")
 
 
-def _build_one(o: Output, tree: Path, cache: Path, jpeg_tool: str | None) -> bool:
-    """Renders one output if its SVG changed or it is missing; True if rendered."""
-    svg_file = cache / "svg" / (o.path + ".svg")
-    target = tree / o.path
-    try:
-        old = svg_file.read_text(encoding="utf-8")
-    except FileNotFoundError:
-        old = None
-    if old == o.svg and target.exists():
-        return False
-    if o.is_jpeg and not jpeg_tool:
-        raise ArtError(f"{o.path}: a JPEG output needs --jpeg-tool")
+def _svg_file(cache: Path, o: Output) -> Path:
+    return cache / "svg" / (o.path + ".svg")
 
+
+def _is_fresh(o: Output, tree: Path, cache: Path) -> bool:
+    try:
+        old = _svg_file(cache, o).read_text(encoding="utf-8")
+    except FileNotFoundError:
+        return False
+    return old == o.svg and (tree / o.path).exists()
+
+
+def _render(o: Output, tree: Path, cache: Path, jpeg_tool: str | None) -> None:
+    svg_file = _svg_file(cache, o)
+    target = tree / o.path
     svg_file.parent.mkdir(parents=True, exist_ok=True)
     target.parent.mkdir(parents=True, exist_ok=True)
     svg_file.write_text(o.svg, encoding="utf-8")
+    if o.is_jpeg:
+        png = cache / "png" / (o.path + ".png")
+        png.parent.mkdir(parents=True, exist_ok=True)
+        tmp = target.with_name("." + target.stem + ".tmp" + target.suffix)
+    else:
+        png = tmp = target.with_name("." + target.name + ".tmp")
     try:
-        if o.is_jpeg:
-            png = cache / "png" / (o.path + ".png")
-            png.parent.mkdir(parents=True, exist_ok=True)
-        else:
-            png = target.with_name("." + target.name + ".tmp")
         _run(["rsvg-convert", "-f", "png", "-o", str(png), str(svg_file)], o.path)
         size = _png_size(png)
         if size != (o.width, o.height):
             raise ArtError(f"{o.path}: rendered {size[0]}x{size[1]}, "
                            f"expected {o.width}x{o.height}")
         if o.is_jpeg:
-            tmp = target.with_name("." + target.stem + ".tmp" + target.suffix)
             _run([jpeg_tool, str(png), str(tmp)], o.path)
-            os.replace(tmp, target)
-        else:
-            os.replace(png, target)
+        os.replace(tmp, target)
     except BaseException:
         # Forget the SVG so the next run tries this picture again.
         svg_file.unlink(missing_ok=True)
+        tmp.unlink(missing_ok=True)
         raise
-    return True
 
 
 def build(outputs: list[Output], tree: Path, cache: Path, jpeg_tool: str | None = None,
@@ -406,16 +406,20 @@ def build(outputs: list[Output], tree: Path, cache: Path, jpeg_tool: str | None 
         if key in seen:
             raise ArtError(f"two pictures write {o.path} (and {seen[key]})")
         seen[key] = o.path
-    jobs = jobs or os.cpu_count() or 1
-    rendered = 0
+    todo = [o for o in outputs if not _is_fresh(o, tree, cache)]
+    if todo and shutil.which("rsvg-convert") is None:
+        raise ArtError("rsvg-convert not found (Debian package librsvg2-bin)")
+    jpegs = [o.path for o in todo if o.is_jpeg]
+    if jpegs and not jpeg_tool:
+        raise ArtError(f"--jpeg-tool is needed to write {', '.join(jpegs)}")
     errors: list[str] = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = [pool.submit(_build_one, o, tree, cache, jpeg_tool) for o in outputs]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 1) as pool:
+        futures = [pool.submit(_render, o, tree, cache, jpeg_tool) for o in todo]
         for fut in futures:
             try:
-                rendered += fut.result()
+                fut.result()
             except ArtError as e:
                 errors.append(str(e))
     if errors:
         raise ArtError("\n".join(errors))
-    return rendered, len(outputs) - rendered
+    return len(todo), len(outputs) - len(todo)

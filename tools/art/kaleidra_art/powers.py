@@ -13,7 +13,9 @@ def _ease_out(t: float) -> float:
 
 
 # ------------------------------------------------------------ jump dust
-# Shown at scale 0.4 at the player's feet (bottom centre of the picture).
+# Shown at scale 0.4, centred on the player's feet: the ground line runs
+# through the picture centre and the puff rises and spreads from there, a
+# little of it kicked down below the line.
 
 JUMP_W, JUMP_H, JUMP_FRAMES = 260, 130, 6
 
@@ -21,7 +23,7 @@ JUMP_W, JUMP_H, JUMP_FRAMES = 260, 130, 6
 def jump_dust(i: int) -> Svg:
     t = i / (JUMP_FRAMES - 1)
     doc = Svg(JUMP_W, JUMP_H)
-    cx, ground = JUMP_W / 2, 112
+    cx, ground = JUMP_W / 2, JUMP_H / 2
     spread = 14 + 56 * _ease_out(t)
     lift = 14 * t
     circles = [(cx, ground - 4 - lift * 0.5, 14 + 4 * t)] if t < 0.5 else []
@@ -32,7 +34,7 @@ def jump_dust(i: int) -> Svg:
             (x - side * (20 + 6 * t), ground - 2 - lift * 0.4, 11 + 8 * t),
             (x + side * (18 + 8 * t), ground - 4 - lift * 1.2, 9 + 9 * t),
         ]
-    opacity = [1.0, 1.0, 0.9, 0.7, 0.45, 0.2][i]
+    opacity = 1.0 if t <= 0.2 else 1 - 0.8 * ((t - 0.2) / 0.8) ** 1.1
     doc.blob(circles, DUST, DUST_SHADE, DUST_LINE, ink_width(0.4) * 0.7, (5, 6),
              extra=f' opacity="{n(opacity)}"')
     return doc
@@ -46,8 +48,8 @@ SHIELD_SIZE, SHIELD_FRAMES = 340, 5
 
 def shield(i: int) -> Svg:
     doc = Svg(SHIELD_SIZE, SHIELD_SIZE)
-    c, r = SHIELD_SIZE / 2, 150
-    soft = doc.blur(7)
+    c, r = SHIELD_SIZE / 2, 146
+    soft = doc.blur(5)
     doc.add(f'<circle cx="{c}" cy="{c}" r="{r}" fill="none" stroke="{GLOW_DEEP}" '
             f'stroke-width="16" opacity="0.55" filter="{soft}"/>')
     body = doc.radial_gradient([(0, GLOW, 0.04), (0.7, GLOW, 0.16), (1, GLOW_DEEP, 0.5)])
@@ -145,7 +147,7 @@ def shockwave(i: int) -> Svg:
     for k in range(8):
         side = -1 if k % 2 else 1
         ang = math.radians(-50 + (k // 2) * 33)
-        dist = 0.95 + 0.12 * (k % 3)
+        dist = 0.95 + 0.08 * (k % 3)
         sx = cx + side * rx * dist * math.cos(ang)
         sy = cy + ry * dist * math.sin(ang)
         size = 15 - 6 * t
@@ -167,30 +169,32 @@ WING_W, WING_H = 80, 90
 ROOT = (36, 52)              # a little low: the raised wing needs the room above
 # Per frame: rotation about the root (degrees) and stretch; rest, up, up,
 # down, down, back.
-WING_POSES = [(0, 1.0), (-7, 1.03), (-12, 1.05), (3, 0.97), (11, 0.9), (5, 0.96)]
-# The arm goes up from the root; the feathers hang off it towards the back,
-# from the tip inwards: (start on the arm, direction in degrees, length).
+WING_POSES = [(0, 1.0), (-6, 1.02), (-10, 1.03), (3, 0.97), (11, 0.9), (5, 0.96)]
+# The arm goes up from the root; the feathers sweep back from it, nearly
+# parallel, longest at the tip: (start on the arm, direction in degrees, length).
+# Each lower one overlaps the one above, so the tips make a stepped edge.
 ARM = [(0, 0), (5, -18), (12, -33)]
-FEATHERS = [((12, -31), -38, 17), ((10, -26), -14, 22), ((8, -20), 9, 24),
-            ((5, -13), 31, 24), ((3, -7), 54, 21), ((1, -1), 78, 17)]
-COVERTS = [(0, -1, 6), (2, -8, 7), (4, -15, 7.5), (7, -22, 7.5), (10, -29, 6.5),
-           (12, -34, 5)]
+FEATHERS = [((10, -33), 12, 28), ((8, -26), 22, 27), ((6, -19), 32, 26),
+            ((4, -12), 42, 24), ((2, -6), 52, 21), ((0, 0), 62, 17)]
+COVERTS = [(0, -1, 6), (2, -8, 7), (4, -15, 7.5), (6, -22, 7.5), (8, -29, 6.5),
+           (10, -34, 5.5)]
 
 FEATHER = WHITE
 FEATHER_SHADE = "#C9DEFF"
 
 
-def _feather_d(start, degrees, length, half_width=5.2):
+def _feather_d(start, degrees, length, half_width=5.0):
+    """A feather: narrow at its quill, widest past the middle, round-tipped."""
     a = math.radians(degrees)
     ux, uy = math.cos(a), math.sin(a)
-    tip = (start[0] + ux * length, start[1] + uy * length)
-    mid = ((start[0] + tip[0]) / 2, (start[1] + tip[1]) / 2)
-    rx = length / 2 + 1
-    p0 = (mid[0] - ux * rx, mid[1] - uy * rx)
-    p1 = (mid[0] + ux * rx, mid[1] + uy * rx)
-    return (f"M{n(p0[0])},{n(p0[1])} A{n(rx)},{n(half_width)} {n(degrees)} 1 1 "
-            f"{n(p1[0])},{n(p1[1])} A{n(rx)},{n(half_width)} {n(degrees)} 1 1 "
-            f"{n(p0[0])},{n(p0[1])} Z")
+
+    def at(u, v):
+        return f"{n(start[0] + ux * u - uy * v)},{n(start[1] + uy * u + ux * v)}"
+
+    L, w = length, half_width
+    return (f"M{at(0, 0)} Q{at(0.3 * L, -1.1 * w)} {at(0.68 * L, -w)} "
+            f"Q{at(1.02 * L, -0.85 * w)} {at(L, 0)} Q{at(1.02 * L, 0.85 * w)} {at(0.68 * L, w)} "
+            f"Q{at(0.3 * L, 1.1 * w)} {at(0, 0)} Z")
 
 
 def wing(i: int) -> Svg:
@@ -198,7 +202,7 @@ def wing(i: int) -> Svg:
     doc = Svg(WING_W, WING_H)
     lw = ink_width(1, small=True)
     doc.add(f'<g transform="translate({ROOT[0]},{ROOT[1]}) rotate({angle}) '
-            f'scale({stretch})">')
+            f'scale({n(0.92 * stretch)})">')
     for start, degrees, length in FEATHERS:
         doc.shaded(_feather_d(start, degrees, length), FEATHER, FEATHER_SHADE, INK, lw,
                    (0, 2.4))
@@ -212,8 +216,8 @@ def wing(i: int) -> Svg:
 
 def sprint_particle() -> Svg:
     doc = Svg(18, 18)
-    soft = doc.blur(1.6)
-    doc.add(f'<ellipse cx="9" cy="9" rx="7" ry="4.5" fill="{GLOW}" opacity="0.7" '
+    soft = doc.blur(1.2)
+    doc.add(f'<ellipse cx="9" cy="9" rx="5" ry="3.5" fill="{GLOW}" opacity="0.8" '
             f'filter="{soft}"/>')
     doc.add(f'<polygon points="{pts(star_points(9, 9, 8.5, 1.8, 4, turn=0))}" '
             f'fill="{WHITE}" transform="translate(9 9) scale(1 0.7) translate(-9 -9)"/>')

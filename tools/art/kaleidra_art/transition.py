@@ -71,7 +71,7 @@ def frame(index: int) -> Svg:
         # same hue, so the blend never goes muddy.
         fill = mix(FRONT[colour], deep, s ** 1.6)
         # Full-size facets overlap a hair so no seam lets the screen through.
-        k = s * 1.015 if s >= 1.0 else s
+        k = min(1.015, s * 1.04)
         shape = [(mx + (x - mx) * k, my + (y - my) * k) for x, y in tri]
         parts.append(f'<polygon points="{pts(shape)}" fill="{fill}" stroke="{EDGE}" '
                      f'stroke-width="{n(2.0 * s)}" stroke-linejoin="round"/>')

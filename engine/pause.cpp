@@ -1,0 +1,86 @@
+#include "engine/pause.h"
+
+#include "engine/game.h"
+#include "frontend/options.h"
+
+void initPause(Game& game)
+{
+    Pause& pause = game.pause;
+    pause.pauseCursor = createSprite(game, "../Images/Pause/curseur_resize.PNG", ORIGIN_CENTRE);
+    pause.pauseBackground = createSprite(game, "../Images/Pause/fond_pause.png", ORIGIN_TOP_LEFT);
+    pause.pauseFrame = createSprite(game, "../Images/Pause/cadre.png", ORIGIN_TOP_LEFT);
+    pause.pauseFramePos = sfVector2f{608.0f, 178.0f};
+}
+
+void destroyPause(Game& game)
+{
+    Pause& pause = game.pause;
+    pause.pauseCursor.reset();
+    pause.pauseBackground.reset();
+    pause.pauseFrame.reset();
+}
+
+void updatePauseCursor(Game& game)
+{
+    constexpr float kItemY[] = {472.0f, 572.0f, 689.0f};
+    const int item = game.pause.pauseItem < 0 ? 0 : (game.pause.pauseItem > 2 ? 2 : game.pause.pauseItem);
+    game.pause.pauseCursorPos = sfVector2f{785.0f, kItemY[item]};
+    while (game.optionsFromPause != 0) {
+        runOptions(game);
+    }
+}
+
+void drawPauseOverlay(Game& game)
+{
+    Pause& pause = game.pause;
+    sfRenderWindow* window = game.window.get();
+    drawSprite(pause.pauseBackground, 0.0f, 0.0f, 0.0f, window);
+    drawSprite(pause.pauseFrame, pause.pauseFramePos.x, pause.pauseFramePos.y, 0.0f, window);
+    drawSprite(pause.pauseCursor, pause.pauseCursorPos.x, pause.pauseCursorPos.y, 0.0f, window);
+}
+
+void eventsPause(Game& game)
+{
+    sfEvent event;
+    while (pollEvent(game, event)) {
+        if (event.type == sfEvtClosed) {
+            exitGame(game, 0);
+        }
+        if (event.type == sfEvtJoystickMoved && event.joystickMove.axis == sfJoystickY) {
+            if (event.joystickMove.position == -100.0f && game.pause.pauseItem > 0) {
+                game.pause.pauseItem -= 1;
+            } else if (event.joystickMove.position == 100.0f && game.pause.pauseItem < 2) {
+                game.pause.pauseItem += 1;
+            }
+        }
+        if (event.type != sfEvtJoystickButtonPressed) {
+            continue;
+        }
+        const unsigned button = event.joystickButton.button;
+        if (button == 0) {
+            if (game.pause.pauseItem == 0) {
+                game.state = game.stateBeforePause;
+                destroyPause(game);
+                return;
+            }
+            if (game.pause.pauseItem == 1) {
+                game.options.optionsRow = 0;
+                runClosingSequence(game, STATE_PAUSE);
+                game.optionsFromPause = 1;
+                return;
+            }
+            runClosingSequence(game, STATE_MENU);
+            game.miniGameId = 0;
+            for (int i = 0; i < game.nbPlayers; ++i) {
+                game.players[static_cast<std::size_t>(i)].dead = 0;
+            }
+            destroyPause(game);
+            return;
+        }
+        if (button == 7) {
+            game.state = game.stateBeforePause;
+            destroyPause(game);
+            return;
+        }
+    }
+}
