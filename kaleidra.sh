@@ -38,11 +38,28 @@ test)
   build build
   build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
     -DKALEIDRA_TREE="$here/build/game"
+  CC=clang CXX=clang++ build build-fuzz -DKALEIDRA_FUZZ=ON -DKALEIDRA_DATA=OFF \
+    -DKALEIDRA_TREE="$here/build/game"
   export ALSOFT_DRIVERS=null
   status=0
   for dir in build build-sanitize; do
     echo "== tests in $dir"
     with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+  done
+  # Each reader takes arbitrary input for a while: no crash, no sanitizer report.
+  for target in anim map; do
+    echo "== fuzzing the $target reader"
+    corpus=$(mktemp -d)
+    find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true
+    if ASAN_OPTIONS=detect_leaks=0 with_display "build-fuzz/tests/fuzz/$target-fuzz" \
+      -max_total_time="${KALEIDRA_FUZZ_SECONDS:-30}" -close_fd_mask=1 "$corpus" \
+      >"build-fuzz/$target-fuzz.log" 2>&1; then
+      tail -n 1 "build-fuzz/$target-fuzz.log"
+    else
+      tail -n 40 "build-fuzz/$target-fuzz.log"
+      status=1
+    fi
+    rm -rf "$corpus"
   done
   exit $status
   ;;

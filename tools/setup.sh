@@ -3,7 +3,7 @@
 # asking apt-get only for what is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang libclang-rt-14-dev
   libcsfml-dev libx11-dev libopenal-dev
   googletest libgtest-dev
   xvfb xauth

@@ -25,6 +25,12 @@ void preparePlayerForPlay(Game& game, int i)
 
 void runBareRound(Game& game, int theme)
 {
+    // What leaving the selection screen would have made.
+    game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
+    game.audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
+    game.powerFx.dustSprite =
+        createSprite(game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
+    sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
     loadMap(game, theme);
     resetPlayersForRound(game);
     game.state = STATE_TOURNAMENT_ROUND;

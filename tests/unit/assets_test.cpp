@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,21 +18,37 @@ namespace {
 // "a/{1..3}.png" gives a/1.png, a/2.png, a/3.png.
 std::vector<std::string> expand(const std::string& entry)
 {
-    static const std::regex range(R"(\{(\d+)\.\.(\d+)\})");
-    std::smatch match;
-    if (!std::regex_search(entry, match, range)) {
+    const auto open = entry.find('{');
+    const auto dots = entry.find("..", open == std::string::npos ? 0 : open);
+    const auto close = entry.find('}', dots == std::string::npos ? 0 : dots);
+    if (open == std::string::npos || dots == std::string::npos || close == std::string::npos) {
         return {entry};
     }
+    const int from = std::stoi(entry.substr(open + 1, dots - open - 1));
+    const int to = std::stoi(entry.substr(dots + 2, close - dots - 2));
     std::vector<std::string> out;
-    const int from = std::stoi(match[1].str());
-    const int to = std::stoi(match[2].str());
     for (int i = from; i <= to; ++i) {
         for (const std::string& rest :
-             expand(match.prefix().str() + std::to_string(i) + match.suffix().str())) {
+             expand(entry.substr(0, open) + std::to_string(i) + entry.substr(close + 1))) {
             out.push_back(rest);
         }
     }
     return out;
+}
+
+// Every string literal of the source that starts with "../".
+std::vector<std::string> parentPathLiterals(const std::string& source)
+{
+    std::vector<std::string> found;
+    const std::string start = "\"../";
+    for (auto at = source.find(start); at != std::string::npos; at = source.find(start, at + 1)) {
+        const auto end = source.find('"', at + start.size());
+        if (end == std::string::npos) {
+            break;
+        }
+        found.push_back(source.substr(at + start.size(), end - at - start.size()));
+    }
+    return found;
 }
 
 std::vector<std::string> manifest()
@@ -124,7 +139,6 @@ TEST(Assets, EveryPathInTheCodeIsListed)
         }
         return false;
     };
-    static const std::regex literal(R"re("\.\./([^"]*)")re");
     int seen = 0;
     for (const char* folder : {"engine", "frontend", "tournament", "story"}) {
         const fs::path root = fs::path(KALEIDRA_SOURCE_DIR) / folder;
@@ -139,9 +153,7 @@ TEST(Assets, EveryPathInTheCodeIsListed)
             std::stringstream text;
             text << file.rdbuf();
             const std::string source = text.str();
-            for (auto it = std::sregex_iterator(source.begin(), source.end(), literal);
-                 it != std::sregex_iterator(); ++it) {
-                const std::string path = (*it)[1].str();
+            for (const std::string& path : parentPathLiterals(source)) {
                 if (path.rfind("Save/", 0) == 0) {
                     continue; // the player's own files
                 }

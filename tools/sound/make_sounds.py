@@ -43,7 +43,8 @@ class Sox:
     def __call__(self, cmd):
         with self.slots:
             try:
-                done = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+                done = subprocess.run(cmd, capture_output=True, encoding="utf-8",
+                                      errors="replace", timeout=300)
             except subprocess.TimeoutExpired:
                 raise BuildError(f"sox ran for 5 minutes (a synth without a length?): "
                                  f"{shlex.join(cmd)}") from None

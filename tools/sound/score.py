@@ -331,18 +331,18 @@ def note_command(inst, pitches, held, total, vel, out):
     levels = sum(o.level for o in inst.oscs) * len(pitches) / 0.9
     for pitch in pitches:
         for osc in inst.oscs:
-            spec = [osc.wave]
+            wave_args = [osc.wave]
             if osc.wave not in NOISES:
                 if pitch == "x":
                     if not inst.pitch:
                         raise ScoreError(f"instrument {inst.name} has no pitch for 'x' notes")
                     hz = [float(f) * 2 ** (osc.cents / 1200) for f in inst.pitch.split("/")]
-                    spec.append("/".join(f"{f:.4f}" for f in hz))
+                    wave_args.append("/".join(f"{f:.4f}" for f in hz))
                 else:
-                    spec.append(f"{midi_hz(pitch, osc.cents):.4f}")
+                    wave_args.append(f"{midi_hz(pitch, osc.cents):.4f}")
                 if osc.shape:
-                    spec += ["0", "0"] + osc.shape
-            channels += spec
+                    wave_args += ["0", "0"] + osc.shape
+            channels += wave_args
             remix.append(f"{len(remix) + 1}v{osc.level / levels:.6f}")
     decay = []
     if inst.decay > 0:
