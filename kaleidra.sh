@@ -68,8 +68,9 @@ bench)
   build build
   export ALSOFT_DRIVERS=null
   for scenario in tests/bench/*.scn; do
+    echo "== $(basename "$scenario" .scn)"
     with_display build/tests/kaleidra-scenario --tree build/game --out build/screenshots \
-      --timing "$scenario"
+      --timing "$scenario" | grep -E '^timing|passed'
   done
   ;;
 *)

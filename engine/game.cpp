@@ -67,7 +67,7 @@ void createGame(Game& game)
     game.secretStep = 0;
     game.secretTimer = 0.0f;
 
-    Reward& reward = game.reward;
+    RewardPopup& reward = game.reward;
     reward.rewardState = 0;
     reward.rewardTimer = 2.0f;
     reward.rewardAmount = 20;

@@ -3,16 +3,23 @@
 // nearly every function. Groups owned by a screen or a module are nested
 // records; the small members the start-up owns sit directly in Game.
 
+#include "engine/achievements.h"
+#include "engine/countdown.h"
+#include "engine/dialogue.h"
 #include "engine/game_state.h"
 #include "engine/handles.h"
+#include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/pause.h"
 #include "engine/platform.h"
 #include "engine/player.h"
+#include "engine/reward.h"
 #include "engine/shared.h"
 #include "engine/transition.h"
 #include "frontend/credits.h"
 #include "frontend/options.h"
+#include "frontend/shop.h"
+#include "tournament/tournament.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -22,20 +29,6 @@
 inline constexpr int kMaxPlayers = 4;
 inline constexpr int kWorldWidth = 1920;
 inline constexpr int kWorldHeight = 1080;
-
-struct Hud {
-    std::array<Sprite, kMaxPlayers> playerMarkers;
-};
-
-struct Reward {
-    int rewardState = 0;
-    float rewardTimer = 0.0f;
-    int rewardAmount = 0;
-    int rewardSoundPlayed = 0;
-    Text goldText;
-    Text rewardText;
-    Sound rewardSound;
-};
 
 struct PowerFx {
     std::array<Sprite, 5> shieldFrames;
@@ -53,14 +46,6 @@ struct PowerFx {
     Sound shockwaveSound;
 };
 
-struct Countdown {
-    int mapId = 0;
-};
-
-struct Dialogue {
-    int dialogueActive = 0;
-};
-
 struct StorySelect {
     int storyWorld = 0;
     int storyLevel = 0;
@@ -70,6 +55,7 @@ struct StorySelect {
 
 struct EndGame {
     int endGameRunning = 0;
+    int endPushCount = 0;
 };
 
 struct Intro {
@@ -103,10 +89,11 @@ struct Game {
 
     Options options;
     Countdown countdown;
-    Dialogue dialogue;
+    DialogueBox dialogue;
     Sprite coinIcon;
     int miniGameId = 0;
-    Reward reward;
+    RewardPopup reward;
+    Tournament tournament;
     Audio audio;
     Pause pause;
     Hud hud;
@@ -119,6 +106,8 @@ struct Game {
     Transition transition;
     CreditsPicture creditsPicture;
     PowerFx powerFx;
+    Shop shop;
+    std::array<Achievement, kAchievementCount> achievements{};
 
     // progressFlags
     int achievementCursor = 0;

@@ -7,6 +7,7 @@
 #include "tests/runner/bare_round.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +112,23 @@ void printTimings(const FrameTimings& timings)
     line("update", timings.update);
     line("draw", timings.draw);
     line("total", timings.total);
+}
+
+// The cost of a frame that draws nothing, on this machine and window, to read
+// the game's own figures against.
+void measureEmptyFrames(Game& game)
+{
+    std::vector<double> totals;
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; i < 240; ++i) {
+        sfRenderWindow_clear(game.window.get(), sfBlack);
+        sfRenderWindow_display(game.window.get());
+        const auto now = std::chrono::steady_clock::now();
+        totals.push_back(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    std::printf("timing %-6s frames %zu  median %.3f ms  p99 %.3f ms\n", "empty", totals.size(),
+                percentile(totals, 0.5), percentile(totals, 0.99));
 }
 
 void takeScreenshot(Game& game, const RunState& run, const std::string& name)
@@ -292,6 +310,9 @@ int main(int argc, char** argv)
     }
     platformInit(game);
     initGame(game);
+    if (run.options.timing) {
+        measureEmptyFrames(game);
+    }
     game.state = run.scenario.startState.value_or(STATE_SELECTION);
     if (run.scenario.players > 0) {
         game.nbPlayers = run.scenario.players;

@@ -16,7 +16,7 @@ from dataclasses import dataclass, field, replace
 from typing import Callable
 
 from .common import (ACCENT, GLOW, GLOW_DEEP, INK, WHITE, Svg, circle_d, darker, ellipse_d,
-                     ink_width, lighter, n, pts, star_points)
+                     ink_width, lighter, n, pts, rounded_rect_d, star_points)
 
 FRAME_W, FRAME_H = 360, 440
 GROUND = 420.0
@@ -72,6 +72,11 @@ def ik(root, target, l1, l2, bend):
     mid = (root[0] + l1 * math.cos(ang), root[1] + l1 * math.sin(ang))
     end = (root[0] + d * math.cos(base), root[1] + d * math.sin(base))
     return mid, end
+
+
+def _unit(v):
+    d = length(v) or 1.0
+    return (v[0] / d, v[1] / d)
 
 
 def path_d(points) -> str:
@@ -166,6 +171,28 @@ def sparkle(doc: Svg, x: float, y: float, r: float, colour: str = WHITE,
     doc.add(f'<polygon points="{pts(p)}" fill="{colour}"/>')
 
 
+def swoosh(doc: Svg, curve, width: float, opacity: float = 1.0) -> None:
+    """A motion trail along `curve` (points from its tail to its head): thin at
+    the tail, widest near the head, white with a soft energy glow."""
+    m = len(curve)
+    top, bottom = [], []
+    for i, p in enumerate(curve):
+        t = i / (m - 1)
+        q = curve[min(i + 1, m - 1)] if i < m - 1 else p
+        r = curve[max(i - 1, 0)] if i == m - 1 else p
+        tangent = _unit(sub(q, r)) if i < m - 1 else _unit(sub(p, curve[i - 1]))
+        normal = (-tangent[1], tangent[0])
+        w = width * (t ** 1.4) * (1 - 0.35 * t ** 6)
+        top.append(add(p, mul(normal, -w / 2)))
+        bottom.append(add(p, mul(normal, w / 2)))
+    d = "M" + " L".join(f"{n(x)},{n(y)}" for x, y in top + bottom[::-1]) + " Z"
+    soft = doc.blur(width * 0.25)
+    doc.add(f'<path d="{d}" fill="{GLOW_DEEP}" opacity="{n(0.6 * opacity)}" filter="{soft}"/>')
+    doc.add(f'<path d="{d}" fill="{GLOW}" opacity="{n(opacity)}" '
+            f'transform="translate(0,{n(width * 0.08)})"/>')
+    doc.add(f'<path d="{d}" fill="{WHITE}" opacity="{n(opacity)}"/>')
+
+
 def glow_path(doc: Svg, d: str, width: float, opacity: float = 1.0, core: str = WHITE,
               halo: str = GLOW_DEEP) -> None:
     """An energy stroke: no ink line, a blurred wider halo under a bright core."""
@@ -195,6 +222,13 @@ class FaceStyle:
     mouth_y: float = 0.4         # fraction of ry
     mouth: str = "human"         # human, beak, muzzle, none
     cheeks: bool = True
+    cheek_y: float = 1.8         # below the eyes, in eye heights
+    cheek_colour: str = ""       # "" for the usual blush
+    cheek_size: float = 1.0
+    lashes: bool = False
+    big_eyes: bool = False       # white eyes with a big pupil instead of ink beads
+    beak_size: float = 1.0
+    rest_brows: str | None = None   # brows shown when the expression has none
     brows: bool = True
     nose: bool = False
     beak: tuple = ("#FFA62B", "#E07B00")   # beak fill, shade (bird faces)
@@ -219,11 +253,17 @@ EXPRESSIONS = {
 
 
 def _eye(doc: Svg, kind: str, x: float, y: float, w: float, h: float, colour: str,
-         near: bool, lw: float) -> None:
+         side: int, lw: float) -> None:
+    """One eye; side is -1 for the left one (nearer the ear), +1 for the right."""
     dw = lw * 0.75
     if kind == "open":
         ell(doc, x, y, w, h, colour)
         dot(doc, x - w * 0.3, y - h * 0.38, w * 0.42, WHITE)
+    elif kind == "big":
+        doc.add(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(w * 1.25)}" ry="{n(h * 1.05)}" '
+                f'fill="{WHITE}" stroke="{INK}" stroke-width="{n(dw * 0.8)}"/>')
+        ell(doc, x + w * 0.3, y + h * 0.12, w * 0.8, h * 0.78, colour)
+        dot(doc, x + w * 0.05, y - h * 0.25, w * 0.32, WHITE)
     elif kind == "wide":
         doc.add(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(w * 1.3)}" ry="{n(h * 1.15)}" '
                 f'fill="{WHITE}" stroke="{colour}" stroke-width="{n(dw * 0.8)}"/>')
@@ -234,10 +274,9 @@ def _eye(doc: Svg, kind: str, x: float, y: float, w: float, h: float, colour: st
     elif kind == "blink":
         line(doc, f"M{n(x - w * 1.1)},{n(y + h * 0.1)} Q{n(x)},{n(y + h * 0.45)} "
                   f"{n(x + w * 1.1)},{n(y + h * 0.1)}", dw, colour)
-    elif kind == "squint":
-        s = 1 if near else -1     # ">" on the far eye, "<" on the near one
-        line(doc, f"M{n(x + s * w * 1.0)},{n(y - h * 0.7)} L{n(x - s * w * 0.9)},{n(y)} "
-                  f"L{n(x + s * w * 1.0)},{n(y + h * 0.7)}", dw, colour)
+    elif kind == "squint":     # "><": each chevron points at the nose
+        line(doc, f"M{n(x + side * w)},{n(y - h * 0.7)} L{n(x - side * w * 0.9)},{n(y)} "
+                  f"L{n(x + side * w)},{n(y + h * 0.7)}", dw, colour)
     elif kind == "x":
         r = max(w, h * 0.7) * 0.95
         line(doc, f"M{n(x - r)},{n(y - r)} L{n(x + r)},{n(y + r)} M{n(x + r)},{n(y - r)} "
@@ -248,22 +287,17 @@ def _eye(doc: Svg, kind: str, x: float, y: float, w: float, h: float, colour: st
         turns = 2.2
         for i in range(0, 45):
             t = i / 44
-            a = t * turns * 2 * math.pi
+            a = side * t * turns * 2 * math.pi
             rr = r * t
             p.append((x + rr * math.cos(a), y + rr * math.sin(a)))
         line(doc, path_d(p), dw * 0.8, colour)
 
 
-def _brow(doc: Svg, kind: str, x: float, y: float, w: float, near: bool, lw: float,
+def _brow(doc: Svg, kind: str, x: float, y: float, w: float, side: int, lw: float,
           colour: str) -> None:
     if not kind:
         return
-    s = 1 if near else -1          # which side is toward the nose
-    inner, outer = x - s * w, x + s * w
-    if near:
-        inner, outer = x - w, x + w
-    else:
-        inner, outer = x + w, x - w
+    inner, outer = x - side * w, x + side * w
     if kind == "down":     # frowning: inner end low
         a, b = (inner, y + w * 0.45), (outer, y - w * 0.35)
     elif kind == "worry":  # inner end high
@@ -349,24 +383,38 @@ def face(doc: Svg, style: FaceStyle, expression: str, rx: float, ry: float,
          lw: float = LW) -> None:
     """Eyes, brows, mouth (or beak or muzzle) and cheeks for an expression."""
     eyes, mouth, brows = EXPRESSIONS[expression]
+    if style.big_eyes and eyes == "open":
+        eyes = "big"
     cx = style.centre * rx
     gap = style.eye_gap * rx
     ey = style.eye_y * ry
     w, h = rx * 0.105 * style.eye_size, ry * 0.165 * style.eye_size
-    near = (cx + gap / 2, ey)
-    far = (cx - gap / 2, ey - ry * 0.015)
+    left = (cx - gap / 2, ey)                    # the near eye, bigger
+    right = (cx + gap / 2, ey - ry * 0.015)      # the far one, by the profile
     if style.cheeks and eyes not in ("x", "spiral"):
-        ell(doc, near[0] + w * 1.4, ey + h * 1.9, w * 1.45, h * 0.5, CHEEK, extra=' opacity="0.75"')
-        ell(doc, far[0] - w * 1.6, ey + h * 1.85, w * 1.0, h * 0.45, CHEEK, extra=' opacity="0.75"')
-    _eye(doc, eyes, *far, w * 0.86, h * 0.97, style.eye_colour, False, lw)
-    _eye(doc, eyes, *near, w, h, style.eye_colour, True, lw)
+        cy = ey + h * style.cheek_y
+        k = style.cheek_size
+        colour = style.cheek_colour or CHEEK
+        op = "1" if style.cheek_colour else "0.75"
+        ell(doc, left[0] - w * 1.2, cy, w * 1.4 * k, h * 0.5 * k, colour, extra=f' opacity="{op}"')
+        ell(doc, right[0] + w * 1.35, cy - h * 0.05, w * 0.95 * k, h * 0.45 * k, colour,
+            extra=f' opacity="{op}"')
+    _eye(doc, eyes, *left, w, h, style.eye_colour, -1, lw)
+    _eye(doc, eyes, *right, w * 0.86, h * 0.97, style.eye_colour, 1, lw)
+    if style.lashes and eyes in ("open", "wide", "happy", "blink"):
+        for (x, y), ww, sd in ((left, w, -1), (right, w * 0.86, 1)):
+            k = 1.3 if eyes == "wide" else 1.0
+            line(doc, f"M{n(x + sd * ww * 0.8 * k)},{n(y - h * 0.75 * k)} l{n(sd * ww * 0.7)},"
+                      f"{n(-h * 0.3)} M{n(x + sd * ww * 0.2 * k)},{n(y - h * 0.98 * k)} "
+                      f"l{n(sd * ww * 0.3)},{n(-h * 0.42)}", lw * 0.55, style.eye_colour)
+    brows = brows or style.rest_brows
     if style.brows and brows:
-        _brow(doc, brows, near[0], ey - h * 1.75, w * 1.25, True, lw, style.eye_colour)
-        _brow(doc, brows, far[0], ey - h * 1.8, w * 1.05, False, lw, style.eye_colour)
+        _brow(doc, brows, left[0], ey - h * 1.75, w * 1.25, -1, lw, style.eye_colour)
+        _brow(doc, brows, right[0], ey - h * 1.8, w * 1.05, 1, lw, style.eye_colour)
     my = style.mouth_y * ry
     ms = rx * 0.15
     if style.mouth == "beak":
-        _beak(doc, style, mouth, cx + gap * 0.15, my - ry * 0.12, ms * 1.1, lw)
+        _beak(doc, style, mouth, cx + gap * 0.15, my - ry * 0.12, ms * 1.1 * style.beak_size, lw)
     elif style.mouth == "human":
         if style.nose:
             line(doc, f"M{n(cx + gap * 0.1)},{n(ey + h * 1.2)} q{n(ms * 0.45)},{n(ms * 0.4)} "
@@ -397,6 +445,10 @@ class Pose:
     front_hand: tuple = (12.0, 84.0)
     back_hand: tuple = (-12.0, 84.0)
     front_reach: float = 1.0   # arm stretch (a punch stretches past its length)
+    # Elbows, from their shoulder, when the pose wants them somewhere exact
+    # (crossed arms); otherwise they bend naturally.
+    front_elbow: tuple | None = None
+    back_elbow: tuple | None = None
     back_arm_front: bool = False
     fist: tuple = (False, False)   # (front, back) hands closed
     face: str = "smile"
@@ -406,6 +458,7 @@ class Pose:
     pivot: tuple = (180.0, 320.0)
     shift: tuple = (0.0, 0.0)  # whole body translation after rotation
     squash: tuple = (1.0, 1.0)  # about the feet
+    zoom: float = 1.0          # whole figure, about the picture's foot point
     phase: float = 0.0         # 0..1 in the animation, for small secondary motion
     fx: tuple = ()             # effects drawn with the body
 
@@ -444,11 +497,10 @@ class Rig:
 @dataclass(frozen=True)
 class Body:
     """Proportions of a character's rig."""
-    leg: float = 96.0           # hip to ankle
+    leg: float = 90.0           # hip to ankle
     leg_w: float = 32.0
     hip_w: float = 24.0         # distance between the hip joints
-    sole: float = 22.0          # ankle height above the ground
-    torso_h: float = 104.0
+    torso_h: float = 98.0
     torso_wt: float = 88.0
     torso_wb: float = 96.0
     torso_rt: float = 30.0
@@ -456,7 +508,7 @@ class Body:
     torso_bulge: float = 4.0
     shoulder_drop: float = 18.0
     shoulder_w: float = 20.0    # the shoulders' spread (3/4 view)
-    arm: float = 90.0
+    arm: float = 96.0
     arm_w: float = 28.0
     hand_r: float = 18.0
     head_rx: float = 86.0
@@ -469,7 +521,13 @@ def solve(look, pose: Pose) -> Rig:
     b: Body = look.body
     kl = b.leg / 96.0
     ka = b.arm / 90.0
-    ankle_rest = GROUND - b.sole
+    # The outline of the soles touches y = GROUND; no foot goes below it.
+    back, front, bottom = getattr(look.leg, "foot", FOOT_BOXES["sneaker"])
+    ankle_rest = GROUND - LW - bottom
+
+    def lowest(angle):
+        a = math.radians(angle)
+        return max(x * math.sin(a) + bottom * math.cos(a) for x in (-back, front))
     hip = (CENTRE_X + pose.hip_dx * kl + look.x_shift,
            ankle_rest - b.leg * 0.965 + pose.crouch * kl - pose.lift)
     lean = pose.lean
@@ -478,24 +536,30 @@ def solve(look, pose: Pose) -> Rig:
         return add(hip, rot(p, lean))
 
     neck = world((0.0, -b.torso_h))
-    shoulder_f = world((b.shoulder_w * 0.55, -b.torso_h + b.shoulder_drop))
-    shoulder_b = world((-b.shoulder_w * 0.45, -b.torso_h + b.shoulder_drop))
-    hip_f = world((b.hip_w * 0.5, -8.0))
-    hip_b = world((-b.hip_w * 0.5, -8.0))
+    # Three-quarter view: the near (front) side is the one on the left.
+    shoulder_f = world((-b.shoulder_w * 0.5, -b.torso_h + b.shoulder_drop))
+    shoulder_b = world((b.shoulder_w * 0.5, -b.torso_h + b.shoulder_drop))
+    hip_f = world((-b.hip_w * 0.5, -8.0))
+    hip_b = world((b.hip_w * 0.5, -8.0))
 
     def leg(h, foot):
-        fx, fy, _ = foot
-        target = (hip[0] + fx * kl, ankle_rest - pose.lift - fy * kl)
-        return ik(h, target, b.leg / 2, b.leg / 2, b.knee_bend)
+        fx, fy, fa = foot
+        y = min(ankle_rest - pose.lift - fy * kl, GROUND - LW - lowest(fa))
+        return ik(h, (hip[0] + fx * kl, y), b.leg / 2, b.leg / 2, b.knee_bend)
 
     knee_f, ankle_f = leg(hip_f, pose.front_foot)
     knee_b, ankle_b = leg(hip_b, pose.back_foot)
     l1 = b.arm * 0.52
     l2 = b.arm * 0.48
-    tf = add(shoulder_f, mul(pose.front_hand, ka))
-    elbow_f, wrist_f = ik(shoulder_f, tf, l1 * pose.front_reach, l2 * pose.front_reach, -1)
-    tb = add(shoulder_b, mul(pose.back_hand, ka))
-    elbow_b, wrist_b = ik(shoulder_b, tb, l1, l2, -1)
+    def arm(shoulder, hand, elbow, reach):
+        target = add(shoulder, mul(hand, ka))
+        if elbow is None:
+            return ik(shoulder, target, l1 * reach, l2 * reach, -1)
+        e = add(shoulder, mul(_unit(elbow), l1))
+        return e, add(e, mul(_unit(sub(target, e)), l2))
+
+    elbow_f, wrist_f = arm(shoulder_f, pose.front_hand, pose.front_elbow, pose.front_reach)
+    elbow_b, wrist_b = arm(shoulder_b, pose.back_hand, pose.back_elbow, 1.0)
     head_angle = lean * 0.5 + pose.head_tilt
     head = add(neck, rot((b.head_at[0], b.head_at[1] + pose.head_dy), lean * 0.5))
     return Rig(look, pose, hip, lean, neck, shoulder_f, shoulder_b, elbow_f, wrist_f,
@@ -529,6 +593,7 @@ class Look:
     behind: Part | None = None        # cape, backpack, tail: behind everything
     neck: Part | None = None          # scarf, collar: over the torso, under the head
     over: Part | None = None          # in front of everything (a strap, a shoulder pad)
+    head_back: Part | None = None     # long hair behind the body: (doc, look, lw, flow, rise)
     x_shift: float = 0.0
     head_box: tuple = (-110.0, -120.0, 110.0, 100.0)   # head extent, head-local
     extra: dict = field(default_factory=dict)
@@ -536,8 +601,10 @@ class Look:
 
 def draw_head_at(doc: Svg, look: Look, x: float, y: float, angle: float, scale: float,
                  expression: str, flow: float = 0.0, rise: float = 0.0,
-                 lw: float = LW) -> None:
+                 lw: float = LW, with_back: bool = False) -> None:
     group(doc, f"translate({n(x)},{n(y)}) rotate({n(angle)}) scale({n(scale)})")
+    if with_back and look.head_back:
+        look.head_back(doc, look, lw / scale, flow, rise)
     look.head(doc, look, expression, lw / scale, flow, rise)
     end(doc)
 
@@ -549,6 +616,9 @@ def draw_figure(doc: Svg, look: Look, pose: Pose, effects_behind=None, effects_f
     tr = []
     if pose.shift != (0.0, 0.0):
         tr.append(f"translate({n(pose.shift[0])},{n(pose.shift[1])})")
+    if pose.zoom != 1.0:
+        tr.append(f"translate({n(CENTRE_X)},{n(GROUND)}) scale({n(pose.zoom)}) "
+                  f"translate({n(-CENTRE_X)},{n(-GROUND)})")
     if pose.rot:
         tr.append(f"rotate({n(pose.rot)} {n(pose.pivot[0])} {n(pose.pivot[1])})")
     if (sx, sy) != (1.0, 1.0):
@@ -559,6 +629,10 @@ def draw_figure(doc: Svg, look: Look, pose: Pose, effects_behind=None, effects_f
         effects_behind(doc, rig)
     if look.behind:
         look.behind(doc, rig)
+    if look.head_back:
+        group(doc, f"translate({n(rig.head[0])},{n(rig.head[1])}) rotate({n(rig.head_angle)})")
+        look.head_back(doc, look, LW, pose.flow, pose.rise)
+        end(doc)
     if not pose.back_arm_front:
         look.arm(doc, rig, False)
     look.leg(doc, rig, False)
@@ -583,10 +657,12 @@ def draw_figure(doc: Svg, look: Look, pose: Pose, effects_behind=None, effects_f
 
 # ------------------------------------------------------ standard body parts
 
-def std_arm(sleeve, sleeve_len: float = 0.55, hand=None, glove: bool = False,
-            cuff=None) -> Part:
-    """An arm: skin (or a second colour) with a sleeve over its top part,
-    a round hand or a big glove."""
+def std_arm(sleeve, sleeve_len: float = 0.55, hand=None, shape: str = "hand",
+            band=None) -> Part:
+    """An arm: skin (or fur) with a sleeve over its top part and a hand at its
+    end: "hand" (a fist when the pose says so), "glove" (boxing), "mitt"
+    (a round paw or robot hand), "wing" (feather tips), "flipper".
+    `band` is a stripe colour down the sleeve."""
 
     def draw(doc: Svg, rig: Rig, front: bool) -> None:
         b: Body = rig.look.body
@@ -599,37 +675,65 @@ def std_arm(sleeve, sleeve_len: float = 0.55, hand=None, glove: bool = False,
         if sleeve and sleeve_len > 0:
             layers.append((0.0, sleeve_len, darker(sleeve[0], tint), darker(sleeve[1], tint)))
         limb(doc, list(s), b.arm_w, layers)
-        if cuff and sleeve_len < 1.0:
-            pass
+        if band:
+            d = path_d(_cut(list(s), 0.08, sleeve_len - 0.08))
+            doc.add(f'<path d="{d}" fill="none" stroke="{darker(band, tint)}" '
+                    f'stroke-width="{n(b.arm_w * 0.22)}" stroke-linecap="round" '
+                    f'stroke-linejoin="round" transform="translate({n(-b.arm_w * 0.12)},'
+                    f'{n(-b.arm_w * 0.12)})"/>')
         fist = rig.pose.fist[0 if front else 1]
         w = s[2]
         ang = hand_angle(rig, front)
         fill, shade = darker(skin[0], tint), darker(skin[1], tint)
         r = b.hand_r
-        if glove:
+        if shape == "glove":
             r *= 1.55
             c = add(w, rot((r * 0.55, 0.0), ang))
             thumb = add(c, rot((-r * 0.1, -r * 0.75), ang))
+            cuff_c = add(w, rot((-r * 0.2, 0.0), ang))
+            group(doc, f"translate({n(cuff_c[0])},{n(cuff_c[1])}) rotate({n(ang)})")
+            doc.shaded(rounded_rect_d(-r * 0.4, -r * 0.62, r * 0.7, r * 1.24, r * 0.2), WHITE,
+                       darker(WHITE, 0.12 + tint), INK, LW * 0.8, (3, 3))
+            end(doc)
             doc.blob([(c[0], c[1], r), (thumb[0], thumb[1], r * 0.42)], fill, shade, INK, LW,
                      (6, 6))
-            cuff_c = add(w, rot((-r * 0.25, 0.0), ang))
-            doc.add(f'<g transform="translate({n(cuff_c[0])},{n(cuff_c[1])}) rotate({n(ang)})">')
-            doc.shaded(f"M{n(-r * 0.35)},{n(-r * 0.62)} h{n(r * 0.62)} v{n(r * 1.24)} "
-                       f"h{n(-r * 0.62)} Z", WHITE, darker(WHITE, 0.12), INK, LW * 0.8, (3, 3))
+            doc.gloss(c[0] - r * 0.35, c[1] - r * 0.4, r * 0.28, r * 0.14, ang - 30, 0.5)
+            return
+        if shape == "wing":
+            group(doc, f"translate({n(w[0])},{n(w[1])}) rotate({n(ang)})")
+            for da, ln in ((-28, 0.9), (0, 1.15), (28, 0.9)):
+                doc.shaded(ellipse_d(r * ln, 0, r * ln, r * 0.42), fill, shade, INK, LW,
+                           (3, 3), extra=f' transform="rotate({da})"')
+            end(doc)
+            return
+        if shape == "flipper":
+            group(doc, f"translate({n(w[0])},{n(w[1])}) rotate({n(ang + 12)})")
+            doc.shaded(f"M{n(-r * 0.4)},{n(-r * 0.6)} Q{n(r * 1.6)},{n(-r * 0.9)} "
+                       f"{n(r * 2.1)},{n(r * 0.1)} Q{n(r * 1.4)},{n(r * 0.9)} "
+                       f"{n(-r * 0.4)},{n(r * 0.6)} Z", fill, shade, INK, LW, (4, 4))
+            line(doc, f"M{n(r * 0.9)},{n(-r * 0.2)} L{n(r * 1.6)},{n(-r * 0.1)} "
+                      f"M{n(r * 0.9)},{n(r * 0.25)} L{n(r * 1.5)},{n(r * 0.35)}",
+                 LW * 0.4, shade)
             end(doc)
             return
         c = add(w, rot((r * 0.35, 0.0), ang))
-        if fist:
+        if shape == "mitt" or fist:
             doc.blob([(c[0], c[1], r * 1.08)], fill, shade, INK, LW, (5, 5))
-            k = add(c, rot((r * 0.2, -r * 0.35), ang))
-            line(doc, f"M{n(k[0])},{n(k[1])} l{n(rot((r * 0.5, 0), ang + 80)[0])},"
-                      f"{n(rot((r * 0.5, 0), ang + 80)[1])}", LW * 0.45)
+            if shape == "hand":
+                k = add(c, rot((r * 0.1, -r * 0.5), ang))
+                q = rot((r * 0.55, 0), ang + 75)
+                line(doc, f"M{n(k[0])},{n(k[1])} l{n(q[0])},{n(q[1])}", LW * 0.45, shade)
         else:
             thumb = add(c, rot((r * 0.2, -r * 0.85), ang))
             doc.blob([(c[0], c[1], r), (thumb[0], thumb[1], r * 0.45)], fill, shade, INK, LW,
                      (5, 5))
 
     return draw
+
+
+# Each shoe's extent from its ankle, at size 1: (heel, toe, sole).
+FOOT_BOXES = {"sneaker": (24, 44, 22), "boot": (22, 42, 22), "paw": (22, 38, 23),
+              "bird": (20, 44, 20), "talon": (16, 38, 22)}
 
 
 def shoe_d(size: float, style: str = "sneaker") -> str:
@@ -641,6 +745,10 @@ def shoe_d(size: float, style: str = "sneaker") -> str:
                 f"L{n(-22 * s)},{n(22 * s)} Q{n(-25 * s)},{n(0)} {n(-20 * s)},{n(-18 * s)} Z")
     if style == "paw":
         return ellipse_d(8 * s, 10 * s, 30 * s, 13 * s)
+    if style == "bird":
+        return (f"M{n(-10 * s)},{n(4 * s)} Q{n(6 * s)},{n(-2 * s)} {n(24 * s)},{n(6 * s)} "
+                f"L{n(40 * s)},{n(8 * s)} Q{n(48 * s)},{n(14 * s)} {n(40 * s)},{n(20 * s)} "
+                f"L{n(-16 * s)},{n(20 * s)} Q{n(-26 * s)},{n(16 * s)} {n(-20 * s)},{n(10 * s)} Z")
     if style == "claw":
         return (f"M{n(-6 * s)},{n(12 * s)} Q{n(12 * s)},{n(4 * s)} {n(40 * s)},{n(16 * s)} "
                 f"Q{n(44 * s)},{n(22 * s)} {n(36 * s)},{n(22 * s)} L{n(-18 * s)},{n(22 * s)} "
@@ -652,9 +760,11 @@ def shoe_d(size: float, style: str = "sneaker") -> str:
 
 
 def std_leg(trousers, shoe, trouser_len: float = 1.0, shoe_style: str = "sneaker",
-            shoe_size: float = 1.0, sole=WHITE, lace=None, leg_skin=None) -> Part:
+            shoe_size: float = 1.0, sole=WHITE, lace=None, leg_skin=None, band=None,
+            sock=None, knee=None) -> Part:
     """A leg: skin or fur under trousers (down to `trouser_len` of the leg),
-    a shoe turned with the foot."""
+    a shoe turned with the foot. `band`: a stripe down the trousers; `sock`:
+    (from, colours) a sock or boot top; `knee`: colours of a knee patch."""
 
     def draw(doc: Svg, rig: Rig, front: bool) -> None:
         b: Body = rig.look.body
@@ -663,12 +773,32 @@ def std_leg(trousers, shoe, trouser_len: float = 1.0, shoe_style: str = "sneaker
             (rig.hip_b, rig.knee_b, rig.ankle_b)
         base = leg_skin or rig.look.skin
         layers = [(0.0, 1.0, darker(base[0], tint), darker(base[1], tint))]
+        if sock:
+            layers.append((sock[0], 1.0, darker(sock[1][0], tint), darker(sock[1][1], tint)))
         if trousers and trouser_len > 0:
             layers.append((0.0, trouser_len, darker(trousers[0], tint), darker(trousers[1], tint)))
         limb(doc, [h, k, a], b.leg_w, layers)
+        if band:
+            d = path_d(_cut([h, k, a], 0.05, trouser_len - 0.06))
+            doc.add(f'<path d="{d}" fill="none" stroke="{darker(band, tint)}" '
+                    f'stroke-width="{n(b.leg_w * 0.2)}" stroke-linecap="round" '
+                    f'stroke-linejoin="round" transform="translate({n(-b.leg_w * 0.14)},0)"/>')
+        if knee:
+            doc.shaded(ellipse_d(k[0], k[1], b.leg_w * 0.36, b.leg_w * 0.3), darker(knee[0], tint),
+                       darker(knee[1], tint), INK, LW * 0.5, (2, 2))
         if shoe is None:
             return
         ang = foot_angle(rig, front)
+        if shoe_style == "talon":
+            fill, shade = darker(shoe[0], tint), darker(shoe[1], tint)
+            group(doc, f"translate({n(a[0])},{n(a[1])}) rotate({n(ang)})")
+            s_ = shoe_size
+            for toe in ([(0, 0), (30 * s_, 14 * s_)], [(0, 0), (36 * s_, 4 * s_)],
+                        [(0, 0), (-14 * s_, 16 * s_)]):
+                limb(doc, toe, 10 * s_, [(0, 1, fill, shade)], LW * 0.8)
+            doc.shaded(circle_d(0, 2, 11 * s_), fill, shade, INK, LW * 0.8, (2, 2))
+            end(doc)
+            return
         fill, shade = darker(shoe[0], tint), darker(shoe[1], tint)
         doc.add(f'<g transform="translate({n(a[0])},{n(a[1])}) rotate({n(ang)})">')
         doc.shaded(shoe_d(shoe_size, shoe_style), fill, shade, INK, LW, (5, 6))
@@ -679,10 +809,16 @@ def std_leg(trousers, shoe, trouser_len: float = 1.0, shoe_style: str = "sneaker
             doc.add(f'<path d="M{n(-20 * s)},{n(18.5 * s)} L{n(40 * s)},{n(18.5 * s)}" '
                     f'stroke="{darker(sole, tint)}" stroke-width="{n(6 * s)}" '
                     f'stroke-linecap="round"/>')
+        if shoe_style == "bird":
+            s = shoe_size
+            line(doc, f"M{n(22 * s)},{n(20 * s)} L{n(18 * s)},{n(12 * s)} M{n(6 * s)},{n(20 * s)} "
+                      f"L{n(4 * s)},{n(12 * s)}", LW * 0.5)
         if lace:
             s = shoe_size
             line(doc, f"M{n(8 * s)},{n(-6 * s)} l{n(6 * s)},{n(8 * s)} M{n(16 * s)},{n(-4 * s)} "
                       f"l{n(6 * s)},{n(8 * s)}", LW * 0.45, darker(lace, tint))
         end(doc)
 
+    h0, t0, b0 = FOOT_BOXES[shoe_style] if shoe is not None else (0, 0, 0)
+    draw.foot = (h0 * shoe_size, t0 * shoe_size, b0 * shoe_size)
     return draw

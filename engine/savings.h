@@ -1,0 +1,4 @@
+#pragma once
+// The players' shared progress in "../Save/savings.txt".
+
+struct Game;
