@@ -41,13 +41,15 @@ test)
   CC=clang CXX=clang++ build build-fuzz -DKALEIDRA_FUZZ=ON -DKALEIDRA_DATA=OFF \
     -DKALEIDRA_TREE="$here/build/game"
   export ALSOFT_DRIVERS=null
+  # The X and GL libraries keep a few allocations per window until exit.
+  export ASAN_OPTIONS=detect_leaks=0
   status=0
   for dir in build build-sanitize; do
     echo "== tests in $dir"
     with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
   done
   # Each reader takes arbitrary input for a while: no crash, no sanitizer report.
-  for target in anim map; do
+  for target in anim map dialogue; do
     echo "== fuzzing the $target reader"
     corpus=$(mktemp -d)
     find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true

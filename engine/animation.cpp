@@ -1,6 +1,7 @@
 #include "engine/animation.h"
 
 #include "engine/game.h"
+#include "engine/words.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,36 +13,6 @@ namespace {
 // More frames than this is a broken file, not a character.
 constexpr long kMaxFrames = 1000;
 
-bool readInt(std::istream& in, long& out)
-{
-    std::string word;
-    if (!(in >> word)) {
-        return false;
-    }
-    try {
-        std::size_t used = 0;
-        out = std::stol(word, &used);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool readFloat(std::istream& in, float& out)
-{
-    std::string word;
-    if (!(in >> word)) {
-        return false;
-    }
-    try {
-        std::size_t used = 0;
-        out = std::stof(word, &used);
-        return used == word.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
 
 AnimSet readAnimFile(Game& game, const std::string& frameFolder, const std::string& text)
@@ -52,7 +23,7 @@ AnimSet readAnimFile(Game& game, const std::string& frameFolder, const std::stri
     while (in >> word) {
         if (word == "SPRITES") {
             long count = 0;
-            if (!readInt(in, count) || count < 0 || count > kMaxFrames) {
+            if (!readLongWord(in, count) || count < 0 || count > kMaxFrames) {
                 std::printf("Animation : nombre d'images invalide\n");
                 break;
             }
@@ -68,8 +39,8 @@ AnimSet readAnimFile(Game& game, const std::string& frameFolder, const std::stri
             AnimEntry entry;
             long first = 0;
             long last = 0;
-            if (!(in >> entry.name) || !readInt(in, first) || !readInt(in, last) ||
-                !readFloat(in, entry.duration)) {
+            if (!(in >> entry.name) || !readLongWord(in, first) || !readLongWord(in, last) ||
+                !readFloatWord(in, entry.duration)) {
                 std::printf("Animation : entree ANIM incomplete\n");
                 break;
             }

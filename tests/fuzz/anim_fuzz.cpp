@@ -1,21 +1,14 @@
 // Feeds arbitrary text to the animation description reader.
 #include "engine/animation.h"
-#include "engine/game.h"
+#include "tests/fuzz/fuzz_game.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static std::unique_ptr<Game> game = [] {
-        auto g = std::make_unique<Game>();
-        g->platform.mode = PlatformMode::Scripted;
-        g->platform.fixedSeed = true;
-        platformInit(*g);
-        return g;
-    }();
+    Game* game = &fuzzGame();
     const std::string text(reinterpret_cast<const char*>(data), size);
     AnimSet set = readAnimFile(*game, "/nonexistent/", text);
     // Whatever was read must index its own frames.

@@ -1,13 +1,12 @@
 // Feeds arbitrary map files to the map readers: the input is split on the
 // byte 0x01 into def.txt, two layer files, a platform set and layouts.
-#include "engine/game.h"
+#include "tests/fuzz/fuzz_game.h"
 #include "engine/map.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -15,13 +14,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static std::unique_ptr<Game> game = [] {
-        auto g = std::make_unique<Game>();
-        g->platform.mode = PlatformMode::Scripted;
-        g->platform.fixedSeed = true;
-        platformInit(*g);
-        return g;
-    }();
+    Game* game = &fuzzGame();
     static const fs::path folder =
         fs::temp_directory_path() / ("kaleidra-map-fuzz-" + std::to_string(getpid()));
     static const char* names[] = {"def.txt", "m.txt",  "f.txt", "set.txt",

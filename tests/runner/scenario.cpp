@@ -1,6 +1,7 @@
 #include "tests/runner/scenario.h"
 
 #include "engine/game.h"
+#include "engine/words.h"
 
 #include <algorithm>
 #include <fstream>
@@ -36,17 +37,6 @@ std::vector<std::string> splitWords(const std::string& line)
         words.push_back(current);
     }
     return words;
-}
-
-bool parseLong(const std::string& word, long& out)
-{
-    try {
-        std::size_t used = 0;
-        out = std::stol(word, &used);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 // Number of arguments each timed command takes.
@@ -88,22 +78,22 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
         }
         const std::string& head = words[0];
         long value = 0;
-        if (head == "seed" && words.size() == 2 && parseLong(words[1], value)) {
+        if (head == "seed" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.seed = static_cast<unsigned>(value);
-        } else if (head == "start" && words.size() == 2 && parseLong(words[1], value)) {
+        } else if (head == "start" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.startState = static_cast<int>(value);
-        } else if (head == "bareround" && words.size() == 2 && parseLong(words[1], value) &&
+        } else if (head == "bareround" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 0 && value <= 6) {
             scenario.bareRoundTheme = static_cast<int>(value);
-        } else if (head == "players" && words.size() == 2 && parseLong(words[1], value) &&
+        } else if (head == "players" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 1 && value <= 4) {
             scenario.players = static_cast<int>(value);
             scenario.startPlayers.resize(static_cast<std::size_t>(value));
         } else if (head == "player" && words.size() == 6 && words[2] == "skin" &&
                    words[4] == "power") {
             long index = 0, skin = 0, power = 0;
-            if (!parseLong(words[1], index) || !parseLong(words[3], skin) ||
-                !parseLong(words[5], power) || index < 0 ||
+            if (!parseLongWord(words[1], index) || !parseLongWord(words[3], skin) ||
+                !parseLongWord(words[5], power) || index < 0 ||
                 index >= static_cast<long>(scenario.startPlayers.size())) {
                 return fail("player INDEX skin S power P, after players N");
             }
@@ -111,19 +101,19 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
                                                                       static_cast<int>(power)};
         } else if (head == "save" && words.size() == 3) {
             scenario.saveFiles.emplace_back(words[1], words[2]);
-        } else if (head == "maxframes" && words.size() == 2 && parseLong(words[1], value)) {
+        } else if (head == "maxframes" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.maxFrames = value;
         } else if (head == "at" || head[0] == '+') {
             // "at N command ..." or "+N command ...": absolute or relative frame.
             long frame = 0;
             std::size_t first = 2;
             if (head == "at") {
-                if (words.size() < 3 || !parseLong(words[1], frame)) {
+                if (words.size() < 3 || !parseLongWord(words[1], frame)) {
                     return fail("at FRAME COMMAND ...");
                 }
             } else {
                 long delta = 0;
-                if (!parseLong(head.substr(1), delta) || delta < 0) {
+                if (!parseLongWord(head.substr(1), delta) || delta < 0) {
                     return fail("+FRAMES COMMAND ...");
                 }
                 frame = lastFrame + delta;

@@ -1,0 +1,47 @@
+#include "engine/words.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+bool parseLongWord(const std::string& word, long& out)
+{
+    if (word.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(word.c_str(), &end, 10);
+    if (errno != 0 || end != word.c_str() + word.size()) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseFloatWord(const std::string& word, float& out)
+{
+    if (word.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(word.c_str(), &end);
+    if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(value)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool readLongWord(std::istream& in, long& out)
+{
+    std::string word;
+    return static_cast<bool>(in >> word) && parseLongWord(word, out);
+}
+
+bool readFloatWord(std::istream& in, float& out)
+{
+    std::string word;
+    return static_cast<bool>(in >> word) && parseFloatWord(word, out);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Numbers read as whole words from the game's text files: a word that is not
+// entirely a number is refused rather than half-read.
+
+#include <istream>
+#include <string>
+
+bool parseLongWord(const std::string& word, long& out);
+bool parseFloatWord(const std::string& word, float& out);
+
+// The next word of the stream as a number; false at the end or on a non-number.
+bool readLongWord(std::istream& in, long& out);
+bool readFloatWord(std::istream& in, float& out);
