@@ -49,7 +49,7 @@ test)
     with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
   done
   # Each reader takes arbitrary input for a while: no crash, no sanitizer report.
-  for target in anim map dialogue; do
+  for target in anim map dialogue savings; do
     echo "== fuzzing the $target reader"
     corpus=$(mktemp -d)
     find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true

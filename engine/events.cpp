@@ -1,5 +1,6 @@
 #include "engine/events.h"
 
+#include "engine/dialogue.h"
 #include "engine/game.h"
 #include "engine/input.h"
 #include "frontend/credits.h"
@@ -22,7 +23,7 @@ void handleEvents(Game& game)
         return;
     }
     if (game.dialogue.dialogueActive == 1) {
-        eventsIdle(game);
+        eventsDialogue(game);
         return;
     }
     if (game.optionsFromPause != 0) {
@@ -35,6 +36,9 @@ void handleEvents(Game& game)
     case STATE_STORY_LEVEL:
         eventsPlay(game);
         pollEmotes(game);
+        break;
+    case STATE_SELECTION:
+        eventsSelection(game);
         break;
     case STATE_OPTIONS:
         eventsOptions(game);

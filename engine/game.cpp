@@ -1,6 +1,8 @@
 #include "engine/game.h"
 
+#include "engine/achievements.h"
 #include "engine/powers.h"
+#include "engine/savings.h"
 #include "engine/window_icon.h"
 
 #include <string>
@@ -39,6 +41,7 @@ void createGame(Game& game)
     loadShieldPower(game);
     loadShockwavePower(game);
     loadSprintParticle(game);
+    loadSavings(game);
 
     for (int i = 0; i < kMaxPlayers; ++i) {
         game.hud.playerMarkers[static_cast<std::size_t>(i)] =
@@ -115,4 +118,5 @@ void initGame(Game& game)
 {
     game.dialogue.dialogueActive = 0;
     createGame(game);
+    loadAchievements(game);
 }

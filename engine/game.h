@@ -17,7 +17,9 @@
 #include "engine/shared.h"
 #include "engine/transition.h"
 #include "frontend/credits.h"
+#include "frontend/hub.h"
 #include "frontend/options.h"
+#include "frontend/selection.h"
 #include "frontend/shop.h"
 #include "tournament/tournament.h"
 
@@ -58,14 +60,12 @@ struct EndGame {
     int endPushCount = 0;
 };
 
-struct Intro {
-    int introRunning = 0;
-};
-
 struct Game {
     // header
     int gold = 0;
     short optionsFromPause = 0;
+
+    Selection selection;
 
     std::array<Player, kMaxPlayers> players{};
 
@@ -74,6 +74,8 @@ struct Game {
     Clock frameClock;
     WindowHandle window;
     FontHandle mainFont;
+
+    Hub hub;
 
     // emotes
     std::array<Sprite, 4> emoteSprites;
@@ -118,6 +120,7 @@ struct Game {
     std::array<int, 5> powerUsed{};
 
     // misc
+    Sprite selectionBackground;
     int mapWorld = 0;
     int nbPlayers = 0;
     float selectionConfirmHold = 0.0f;

@@ -1,10 +1,12 @@
 #include "engine/input.h"
 
+#include "engine/achievements.h"
 #include "engine/animation.h"
 #include "engine/game.h"
 #include "engine/map.h"
 #include "engine/pause.h"
 #include "engine/powers.h"
+#include "frontend/hub.h"
 
 #include <cmath>
 
@@ -123,6 +125,9 @@ void eventsPlay(Game& game)
         if (event.type == sfEvtClosed) {
             exitGame(game, 0);
         }
+        if (game.state == STATE_MENU) {
+            checkSecretCode(game, event);
+        }
         if (event.type != sfEvtJoystickButtonPressed) {
             continue;
         }
@@ -138,11 +143,15 @@ void eventsPlay(Game& game)
             } else if (button == kButtonB) {
                 punch(game, i);
             } else if (button == kButtonX && game.state != STATE_MENU) {
+                unlockAchievement(game, ACH_POWER);
                 usePower(game, i, p.powerType);
             } else if (button == kButtonStart && inPlay(game)) {
                 enterPause(game);
                 break;
             }
+        }
+        if (game.state == STATE_MENU) {
+            hubPortalRule(game, event);
         }
     }
     if (game.state != state) {

@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "frontend/credits.h"
+#include "frontend/hub.h"
 
 #include <cstdio>
 
@@ -30,7 +31,11 @@ void runMainLoop(Game& game)
             runCredits(game);
             break;
         case STATE_SELECTION:
+            runSelection(game);
+            break;
         case STATE_MENU:
+            runMenu(game);
+            break;
         case STATE_OPTIONS:
         case STATE_TOURNAMENT_SETUP:
         case STATE_GALLERY:

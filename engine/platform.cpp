@@ -1,6 +1,7 @@
 #include "engine/platform.h"
 
 #include "engine/game.h"
+#include "engine/savings.h"
 
 #include <AL/alc.h>
 #include <SFML/Window/Joystick.h>
@@ -302,6 +303,8 @@ bool audioAvailable(Game& game) { return game.platform.audioAvailable; }
 
 void exitGame(Game& game, int status)
 {
+    // What the next hub entry would have stored must survive the window closing.
+    writeSavings(game);
     Audio& audio = game.audio;
     for (const Music* music : {&audio.hubMusic, &audio.musicAdventure, &audio.musicHorror,
                                &audio.musicSciFi, &audio.musicRetro, &audio.musicBreak}) {

@@ -1,8 +1,13 @@
 #include "engine/scene.h"
 
+#include "engine/achievements.h"
 #include "engine/animation.h"
+#include "engine/dialogue.h"
 #include "engine/game.h"
+#include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/reward.h"
+#include "frontend/hub.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,13 +171,21 @@ void drawPlayers(Game& game)
     drawPlayerAnims(game);
 }
 
-void drawSceneHud(Game&) {}
+void drawSceneHud(Game& game) { drawHud(game); }
 
 void drawScene(Game& game)
 {
     switch (game.state) {
+    case STATE_SELECTION:
+        drawSelectionPlayers(game);
+        break;
     case STATE_MENU:
+        if (game.endGame.endGameRunning == 0) {
+            drawHubDecor(game);
+            drawRewardPopup(game);
+        }
         drawPlayers(game);
+        drawAchievementPopups(game);
         break;
     case STATE_TOURNAMENT_ROUND:
     case STATE_STORY_LEVEL:
@@ -185,6 +198,8 @@ void drawScene(Game& game)
         if (game.miniGameId != 1 && game.miniGameId != 3) {
             drawPlayers(game);
         }
+        drawAchievementPopups(game);
+        drawRewardPopup(game);
         drawSceneHud(game);
         drawPowerEffects(game);
         break;
@@ -196,12 +211,18 @@ void drawScene(Game& game)
         drawPauseOverlay(game);
         break;
     case STATE_BREAK:
+        drawPlayers(game);
+        drawRewardPopup(game);
+        break;
     case STATE_GALLERY:
     case STATE_VICTORY:
         drawPlayers(game);
         break;
     default:
         break;
+    }
+    if (game.dialogue.dialogueActive == 1) {
+        updateDialogue(game);
     }
     if (game.transition.transitionActive != 0) {
         drawTransition(game);

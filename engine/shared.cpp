@@ -105,7 +105,13 @@ void setTextString(Text& text, const std::string& utf8)
     if (!text) {
         return;
     }
-    const std::u32string wide = utf8ToUtf32(utf8);
+    std::u32string wide = utf8ToUtf32(utf8);
+    // French spacing uses no-break spaces, which our cartoon font draws as a dot.
+    for (char32_t& c : wide) {
+        if (c == U'\u00A0' || c == U'\u202F') {
+            c = U' ';
+        }
+    }
     static_assert(sizeof(sfUint32) == sizeof(char32_t));
     sfText_setUnicodeString(text.get(), reinterpret_cast<const sfUint32*>(wide.c_str()));
 }
@@ -261,6 +267,9 @@ void applyVolumes(int masterVolume, Game& game)
                                &game.storySelect.selectSound, &game.powerFx.shieldSound,
                                &game.powerFx.shockwaveSound, &game.reward.rewardSound}) {
         setSoundVolume(*sound, v);
+    }
+    if (game.dialogue.dialogueActive == 1) {
+        setSoundVolume(game.dialogue.typingSound, v);
     }
 
     switch (game.state) {

@@ -1,5 +1,6 @@
 #include "engine/update.h"
 
+#include "engine/achievements.h"
 #include "engine/animation.h"
 #include "engine/game.h"
 #include "engine/map.h"
@@ -136,6 +137,7 @@ void updateHubGravity(Game& game)
 
 void updateFrame(Game& game)
 {
+    checkAchievements(game);
     game.dt = restartClock(game, game.frameClock);
     switch (game.state) {
     case STATE_PAUSE:

@@ -1,5 +1,6 @@
 #include "frontend/credits.h"
 
+#include "engine/achievements.h"
 #include "engine/events.h"
 #include "engine/game.h"
 
@@ -15,9 +16,11 @@ void loopCredits(Game& game)
     while (game.state == STATE_CREDITS) {
         game.dt = restartClock(game, game.frameClock);
         updateJoysticks(game);
+        checkAchievements(game);
         clearWindow(game);
         drawSprite(game.creditsPicture.creditsBackground, 0.0f, 0.0f, 0.0f, game.window.get());
         drawTransition(game);
+        drawAchievementPopups(game);
         displayWindow(game);
         handleEvents(game);
     }

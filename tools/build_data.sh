@@ -29,6 +29,9 @@ font() { # debian_file tree_path
 }
 font /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf Fonts/Cartoon_Regular.ttf
 font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf Fonts/roboclone.ttf
+font /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf Dialogues/Polices/Mom.ttf
+font /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf Dialogues/Polices/Texte.ttf
+font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf Dialogues/Polices/Clair.ttf
 
 if [ -f "$src/tools/art/make_art.py" ]; then
   "$python" "$src/tools/art/make_art.py" --out "$tree" --cache "$cache/art" --jpeg-tool "$jpeg_tool"

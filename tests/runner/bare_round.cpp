@@ -1,8 +1,10 @@
 #include "tests/runner/bare_round.h"
 
 #include "engine/animation.h"
+#include "engine/countdown.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
 #include "engine/scene.h"
@@ -23,7 +25,7 @@ void preparePlayerForPlay(Game& game, int i)
     p.speed = kBaseSpeed;
 }
 
-void runBareRound(Game& game, int theme)
+void runBareRound(Game& game, int theme, bool countdown)
 {
     // What leaving the selection screen would have made.
     game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
@@ -31,19 +33,34 @@ void runBareRound(Game& game, int theme)
     game.powerFx.dustSprite =
         createSprite(game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
     sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
+    initHud(game);
     loadMap(game, theme);
     resetPlayersForRound(game);
+    initStartCountdown(game);
+    initEndCountdown(game);
+    // Without the countdown the round starts at once.
+    game.countdown.startElapsed = countdown ? 0.0f : 5.0f;
     game.state = STATE_TOURNAMENT_ROUND;
     openScreen(game);
     playWorldMusic(game);
     while (game.state == STATE_TOURNAMENT_ROUND || game.state == STATE_PAUSE) {
         updateJoysticks(game);
         updateFrame(game);
+        const bool counting = game.countdown.startElapsed <= 4.0f;
+        if (counting && game.state == STATE_TOURNAMENT_ROUND) {
+            game.countdown.startElapsed += game.dt;
+        }
         clearWindow(game);
         drawScene(game);
+        if (counting) {
+            drawStartCountdown(game);
+        }
         displayWindow(game);
-        handleEvents(game);
+        if (!counting) {
+            handleEvents(game);
+        }
     }
+    destroyCountdowns(game);
     stopWorldMusics(game);
     freeMap(game);
 }

@@ -8,4 +8,4 @@ struct Game;
 void preparePlayerForPlay(Game& game, int playerIndex);
 
 // Runs one bare round on `theme` until it is quit, then frees the map.
-void runBareRound(Game& game, int theme);
+void runBareRound(Game& game, int theme, bool countdown);

@@ -2,7 +2,9 @@
 // 1/120 s step, in a scratch working directory beside a copy of the data tree.
 #include "tests/runner/scenario.h"
 
+#include "engine/dialogue.h"
 #include "engine/game.h"
+#include "engine/reward.h"
 #include "engine/main_loop.h"
 #include "tests/runner/bare_round.h"
 
@@ -221,6 +223,16 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
         sfEvent event{};
         event.type = sfEvtClosed;
         pushEvent(game, event);
+    } else if (name == "dialogue") {
+        startDialogue(w[1], game);
+    } else if (name == "reward") {
+        // Armed as the end of a round arms it.
+        RewardPopup& reward = game.reward;
+        reward.rewardState = REWARD_WAIT;
+        reward.rewardTimer = 2.0f;
+        reward.rewardTextPos.y = 150.0f;
+        reward.rewardSoundPlayed = 0;
+        reward.rewardAmount = 20;
     } else if (name == "end") {
         exitGame(game, 0);
     }
@@ -322,10 +334,13 @@ int main(int argc, char** argv)
             player.selectedPower = run.scenario.startPlayers[static_cast<std::size_t>(i)].power;
             player.powerType = player.selectedPower;
             preparePlayerForPlay(game, i);
+            // The spots leaving the selection gives, for a run that starts in the hub.
+            game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
+                sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
     }
     if (run.scenario.bareRoundTheme) {
-        runBareRound(game, *run.scenario.bareRoundTheme);
+        runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
     }
     runMainLoop(game);
     exitGame(game, 0);

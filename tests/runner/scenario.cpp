@@ -46,7 +46,8 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands(
         {"connect", {1, 1}},  {"disconnect", {1, 1}}, {"press", {2, 2}},
         {"release", {2, 2}},  {"tap", {2, 2}},        {"axis", {3, 3}},
         {"screenshot", {1, 1}}, {"check", {3, 8}},    {"close", {0, 0}},
-        {"end", {0, 0}},      {"print", {1, 8}},
+        {"end", {0, 0}},      {"print", {1, 8}},        {"dialogue", {1, 1}},
+        {"reward", {0, 0}},
     };
     return table;
 }
@@ -82,9 +83,15 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             scenario.seed = static_cast<unsigned>(value);
         } else if (head == "start" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.startState = static_cast<int>(value);
-        } else if (head == "bareround" && words.size() == 2 && parseLongWord(words[1], value) &&
-                   value >= 0 && value <= 6) {
+        } else if (head == "bareround" && (words.size() == 2 || words.size() == 3) &&
+                   parseLongWord(words[1], value) && value >= 0 && value <= 6) {
             scenario.bareRoundTheme = static_cast<int>(value);
+            if (words.size() == 3) {
+                if (words[2] != "countdown") {
+                    return fail("bareround THEME [countdown]");
+                }
+                scenario.bareRoundCountdown = true;
+            }
         } else if (head == "players" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 1 && value <= 4) {
             scenario.players = static_cast<int>(value);
@@ -160,6 +167,8 @@ const std::map<std::string, Getter>& gameValues()
         {"dialogueActive", [](Game& g) { return g.dialogue.dialogueActive; }},
         {"frame", [](Game& g) { return static_cast<double>(g.platform.frameNumber); }},
         {"pauseItem", [](Game& g) { return g.pause.pauseItem; }},
+        {"rewardState", [](Game& g) { return g.reward.rewardState; }},
+        {"dialogueIndex", [](Game& g) { return g.dialogue.dialogueIndex; }},
     };
     return table;
 }

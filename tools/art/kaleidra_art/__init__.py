@@ -6,6 +6,12 @@ FAMILIES = [transition, hud_markers, powers, emotes, coins, credits]
 from . import pause; FAMILIES.append(pause)  # noqa: E402,E702
 from . import maps; FAMILIES.append(maps)  # noqa: E402,E702
 from . import block_break; FAMILIES.append(block_break)  # noqa: E402,E702
+from . import characters; FAMILIES.append(characters)  # noqa: E402,E702
+from . import countdown_digits; FAMILIES.append(countdown_digits)  # noqa: E402,E702
+from . import hud; FAMILIES.append(hud)  # noqa: E402,E702
+from . import dialogue_box; FAMILIES.append(dialogue_box)  # noqa: E402,E702
+from . import portraits; FAMILIES.append(portraits)  # noqa: E402,E702
+from . import achievement_icons; FAMILIES.append(achievement_icons)  # noqa: E402,E702
 
 
 def all_outputs():

@@ -15,8 +15,8 @@ import math
 from dataclasses import dataclass, field, replace
 from typing import Callable
 
-from .common import (ACCENT, GLOW, GLOW_DEEP, INK, WHITE, Svg, circle_d, darker, ellipse_d,
-                     ink_width, lighter, n, pts, rounded_rect_d, star_points)
+from .common import (ACCENT, FACETS, GLOW, GLOW_DEEP, GOLD, INK, WHITE, Svg, circle_d, darker,
+                     ellipse_d, ink_width, lighter, mix, n, pts, rounded_rect_d, star_points)
 
 FRAME_W, FRAME_H = 360, 440
 GROUND = 420.0
@@ -231,7 +231,7 @@ class FaceStyle:
     rest_brows: str | None = None   # brows shown when the expression has none
     brows: bool = True
     nose: bool = False
-    beak: tuple = ("#FFA62B", "#E07B00")   # beak fill, shade (bird faces)
+    beak: tuple = (mix(FACETS[1], GOLD, 0.4), darker(FACETS[1], 0.15))   # bird faces
 
 
 # The expressions: (eyes, mouth, brows)
@@ -282,15 +282,15 @@ def _eye(doc: Svg, kind: str, x: float, y: float, w: float, h: float, colour: st
         line(doc, f"M{n(x - r)},{n(y - r)} L{n(x + r)},{n(y + r)} M{n(x + r)},{n(y - r)} "
                   f"L{n(x - r)},{n(y + r)}", dw, colour)
     elif kind == "spiral":
-        r = max(w, h * 0.8) * 1.25
+        r = max(w, h * 0.8) * 1.35
         p = []
-        turns = 2.2
-        for i in range(0, 45):
-            t = i / 44
+        turns = 1.75
+        for i in range(0, 41):
+            t = i / 40
             a = side * t * turns * 2 * math.pi
-            rr = r * t
+            rr = r * (0.12 + 0.88 * t)
             p.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-        line(doc, path_d(p), dw * 0.8, colour)
+        line(doc, path_d(p), dw * 0.62, colour)
 
 
 def _brow(doc: Svg, kind: str, x: float, y: float, w: float, side: int, lw: float,
@@ -318,7 +318,8 @@ def _mouth(doc: Svg, kind: str, x: float, y: float, s: float, lw: float) -> None
     elif kind in ("smile", "big", "grin"):
         k = {"smile": 1.0, "big": 1.3, "grin": 1.15}[kind]
         w, h = s * k, s * 0.9 * k
-        d = (f"M{n(x - w)},{n(y - h * 0.25)} Q{n(x)},{n(y - h * 0.05)} {n(x + w)},{n(y - h * 0.25)} "
+        d = (f"M{n(x - w)},{n(y - h * 0.25)} Q{n(x)},{n(y - h * 0.05)} "
+             f"{n(x + w)},{n(y - h * 0.25)} "
              f"Q{n(x + w * 0.8)},{n(y + h)} {n(x)},{n(y + h)} "
              f"Q{n(x - w * 0.8)},{n(y + h)} {n(x - w)},{n(y - h * 0.25)} Z")
         doc.add(f'<path d="{d}" fill="{INK}" stroke="{INK}" stroke-width="{n(dw)}" '
@@ -369,10 +370,13 @@ def _beak(doc: Svg, style: FaceStyle, kind: str, x: float, y: float, s: float,
     upper = (f"M{n(x - s * 0.5)},{n(y - s * 0.55)} Q{n(x + tip * 0.55)},{n(y - s * 0.7)} "
              f"{n(x + tip)},{n(y + s * 0.05)} Q{n(x + s * 0.4)},{n(y + s * 0.2)} "
              f"{n(x - s * 0.5)},{n(y + s * 0.15)} Z")
-    lower = (f"M{n(x - s * 0.45)},{n(y + s * 0.1)} L{n(x + tip * 0.75)},{n(y + s * 0.12 + gape * s * 0.6)} "
-             f"Q{n(x + s * 0.2)},{n(y + s * 0.6 + gape * s * 0.7)} {n(x - s * 0.45)},{n(y + s * 0.5)} Z")
+    lower = (f"M{n(x - s * 0.45)},{n(y + s * 0.1)} "
+             f"L{n(x + tip * 0.75)},{n(y + s * 0.12 + gape * s * 0.6)} "
+             f"Q{n(x + s * 0.2)},{n(y + s * 0.6 + gape * s * 0.7)} "
+             f"{n(x - s * 0.45)},{n(y + s * 0.5)} Z")
     if open_:
-        doc.add(f'<path d="M{n(x - s * 0.3)},{n(y + s * 0.1)} L{n(x + tip * 0.72)},{n(y + s * 0.1)} '
+        doc.add(f'<path d="M{n(x - s * 0.3)},{n(y + s * 0.1)} '
+                f'L{n(x + tip * 0.72)},{n(y + s * 0.1)} '
                 f'L{n(x + tip * 0.7)},{n(y + s * 0.15 + gape * s * 0.6)} L{n(x - s * 0.3)},'
                 f'{n(y + s * 0.45)} Z" fill="{INK}"/>')
     doc.shaded(lower, darker(fill, 0.06), shade, INK, lw * 0.7, (3, 3))
@@ -429,8 +433,8 @@ def face(doc: Svg, style: FaceStyle, expression: str, rx: float, ry: float,
 
 @dataclass(frozen=True)
 class Pose:
-    """One frame's pose, in the units of a standard body (legs 96 px, arms
-    90 px); a Look rescales it to its own proportions."""
+    """One frame's pose. Feet offsets are in units of a 96 px leg, hand
+    offsets of a 90 px arm; each Look rescales them to its own limbs."""
     crouch: float = 0.0        # hips lowered (px); feet stay where they are
     lift: float = 0.0          # whole body raised off the ground (px)
     hip_dx: float = 0.0
@@ -450,6 +454,7 @@ class Pose:
     front_elbow: tuple | None = None
     back_elbow: tuple | None = None
     back_arm_front: bool = False
+    arms_under_head: bool = False   # raised arms pass behind the big head
     fist: tuple = (False, False)   # (front, back) hands closed
     face: str = "smile"
     flow: float = 0.0          # how far loose things (hair, cape, scarf) trail back
@@ -469,7 +474,7 @@ class Pose:
 @dataclass
 class Rig:
     """A solved skeleton, in picture coordinates (after hips and lean)."""
-    look: "object"
+    look: "Look"
     pose: Pose
     hip: tuple
     lean: float
@@ -511,8 +516,6 @@ class Body:
     arm: float = 96.0
     arm_w: float = 28.0
     hand_r: float = 18.0
-    head_rx: float = 86.0
-    head_ry: float = 82.0
     head_at: tuple = (6.0, -76.0)   # head centre from the neck
     knee_bend: float = 1.0
 
@@ -528,6 +531,7 @@ def solve(look, pose: Pose) -> Rig:
     def lowest(angle):
         a = math.radians(angle)
         return max(x * math.sin(a) + bottom * math.cos(a) for x in (-back, front))
+
     hip = (CENTRE_X + pose.hip_dx * kl + look.x_shift,
            ankle_rest - b.leg * 0.965 + pose.crouch * kl - pose.lift)
     lean = pose.lean
@@ -551,6 +555,7 @@ def solve(look, pose: Pose) -> Rig:
     knee_b, ankle_b = leg(hip_b, pose.back_foot)
     l1 = b.arm * 0.52
     l2 = b.arm * 0.48
+
     def arm(shoulder, hand, elbow, reach):
         target = add(shoulder, mul(hand, ka))
         if elbow is None:
@@ -644,9 +649,12 @@ def draw_figure(doc: Svg, look: Look, pose: Pose, effects_behind=None, effects_f
         look.neck(doc, rig)
     if pose.back_arm_front:
         look.arm(doc, rig, False)
+    if pose.arms_under_head:
+        look.arm(doc, rig, True)
     draw_head_at(doc, look, rig.head[0], rig.head[1], rig.head_angle, 1.0, pose.face,
                  pose.flow, pose.rise)
-    look.arm(doc, rig, True)
+    if not pose.arms_under_head:
+        look.arm(doc, rig, True)
     if look.over:
         look.over(doc, rig)
     if effects_front:

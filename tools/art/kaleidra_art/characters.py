@@ -12,10 +12,11 @@ from __future__ import annotations
 
 import math
 
-from .character_parts import (EXPRESSIONS, swoosh, limb, CENTRE_X, DETAIL, FRAME_H, FRAME_W, GROUND, LW, SHADE_OFF, Body,
-                              FaceStyle, Look, Pose, Rig, add, draw_figure, draw_head_at, dot,
-                              ell, end, face, glow_path, group, lerp, line, mul, path_d,
-                              rot, rounded_body_d, solve, sparkle, std_arm, std_leg, sub)
+from .character_parts import (CENTRE_X, EXPRESSIONS, FRAME_H, FRAME_W, GROUND, LW, SHADE_OFF,
+                              Body, FaceStyle, Look, Pose, Rig, add, dot, draw_figure,
+                              draw_head_at, ell, end, face, glow_path, group, lerp, limb, line,
+                              mul, rot, rounded_body_d, solve, sparkle, std_arm, std_leg, sub,
+                              swoosh)
 from .common import (ACCENT, ACCENT_SHADE, DEEP, DUST, DUST_SHADE, FACETS, GLOW, GLOW_DEEP,
                      GOLD, GOLD_LIGHT, GOLD_SHADE, INK, PANEL_FILL, PANEL_SHADE, PLAYER,
                      WHITE, Svg, circle_d, darker, ellipse_d, lighter, mix, n, pts,
@@ -26,11 +27,12 @@ SPRITES = "Images/SelectionPlayer/Sprites"
 # ------------------------------------------------------------------ colours
 # All derived from the palette.
 
-SKIN_FAIR = (mix(PANEL_FILL, FACETS[1], 0.3), mix(PANEL_FILL, mix(FACETS[1], ACCENT, 0.3), 0.55))
-SKIN_TAN = (mix(mix(DUST, FACETS[1], 0.4), ACCENT, 0.08), mix(mix(DUST_SHADE, FACETS[1], 0.5), ACCENT, 0.18))
-SKIN_DEEP = (mix(FACETS[1], INK, 0.42), mix(FACETS[1], INK, 0.58))
+SKIN_FAIR = (mix(PANEL_FILL, FACETS[1], 0.3),
+             mix(PANEL_FILL, mix(FACETS[1], ACCENT, 0.3), 0.55))
+SKIN_TAN = (mix(mix(DUST, FACETS[1], 0.4), ACCENT, 0.08),
+            mix(mix(DUST_SHADE, FACETS[1], 0.5), ACCENT, 0.18))
 BROWN = (mix(FACETS[1], INK, 0.55), mix(FACETS[1], INK, 0.7))
-HAIR_DARK = (mix(INK, FACETS[1], 0.22), mix(INK, "#000000", 0.2))
+HAIR_DARK = (mix(INK, FACETS[1], 0.22), darker(INK, 0.2))
 BLOND = (mix(GOLD, GOLD_LIGHT, 0.35), GOLD_SHADE)
 BLUE = PLAYER[1]
 RED = PLAYER[2]
@@ -41,12 +43,7 @@ VIOLET = (FACETS[5], darker(FACETS[5], 0.22))
 PLUM = (mix(FACETS[5], ACCENT, 0.45), mix(darker(FACETS[5], 0.2), ACCENT_SHADE, 0.45))
 CREAM = (PANEL_FILL, PANEL_SHADE)
 SNOW = (WHITE, mix(WHITE, GLOW_DEEP, 0.22))
-ORANGE = (FACETS[1], darker(FACETS[1], 0.2))
 BEAK = (mix(FACETS[1], GOLD, 0.4), darker(FACETS[1], 0.15))
-
-
-def _shade(c: str) -> tuple:
-    return (c, darker(c, 0.2))
 
 
 # ---------------------------------------------------------------- helpers
@@ -69,14 +66,6 @@ def _torso_shape(rig: Rig) -> str:
     b = rig.look.body
     return rounded_body_d(b.torso_wt, b.torso_wb, b.torso_h, b.torso_rt, b.torso_rb,
                           b.torso_bulge)
-
-
-def _plain_torso(colour: tuple, details=None):
-    def draw(doc: Svg, rig: Rig) -> None:
-        _shaded(doc, _torso_shape(rig), colour)
-        if details:
-            details(doc, rig)
-    return draw
 
 
 # ============================================================ the characters
@@ -208,9 +197,10 @@ def _vel_torso(doc: Svg, rig: Rig) -> None:
     _shaded(doc, skirt, VEL_DRESS, LW, (8, 8))
     line(doc, f"M{n(-wb / 2 - 22 + sway)},38 Q{n(-wb * 0.25)},50 0,40 Q{n(wb * 0.25)},50 "
               f"{n(wb / 2 + 20 + sway * 0.3)},38", LW * 0.45, GOLD)
-    _shaded(doc, rounded_rect_d(-b.torso_wt / 2 + 2, -44, b.torso_wt + 10, 16, 8), (GOLD, GOLD_SHADE),
-            LW * 0.6, (2, 3))
-    line(doc, f"M-6,{n(-h + 12)} L10,{n(-h * 0.62)} L26,{n(-h + 12)}", LW * 0.4, lighter(VEL_DRESS[0], 0.4))
+    _shaded(doc, rounded_rect_d(-b.torso_wt / 2 + 2, -44, b.torso_wt + 10, 16, 8),
+            (GOLD, GOLD_SHADE), LW * 0.6, (2, 3))
+    line(doc, f"M-6,{n(-h + 12)} L10,{n(-h * 0.62)} L26,{n(-h + 12)}", LW * 0.4,
+         lighter(VEL_DRESS[0], 0.4))
 
 
 def _cape(doc: Svg, rig: Rig, colour: tuple, lining: tuple, drop: float = 56.0) -> None:
@@ -260,6 +250,7 @@ def velmora() -> Look:
         behind=_vel_behind,
         neck=_vel_neck,
         head_box=(-126, -135, 121, 174),
+        extra={"back": 40, "below": 84},
     )
 
 
@@ -352,6 +343,7 @@ def nuri() -> Look:
         behind=_nuri_behind,
         neck=_nuri_neck,
         head_box=(-106, -146, 103, 89),
+        extra={"back": 56},
     )
 
 
@@ -383,8 +375,8 @@ def _tov_head(doc: Svg, look: Look, expr: str, lw: float, flow: float, rise: flo
               "C50,-52 0,-54 -40,-44 C-52,-30 -60,-12 -62,6 Z")
     _shaded(doc, spikes, HAIR_DARK, lw, (6, 8))
     _ear(doc, -48, 14, 17, look.skin, lw)
-    _shaded(doc, "M-82,-52 Q0,-70 86,-48 L86,-28 Q0,-50 -82,-32 Z", (WHITE, mix(WHITE, GLOW_DEEP, 0.2)),
-            lw, (2, 4))
+    _shaded(doc, "M-82,-52 Q0,-70 86,-48 L86,-28 Q0,-50 -82,-32 Z",
+            (WHITE, mix(WHITE, GLOW_DEEP, 0.2)), lw, (2, 4))
     line(doc, "M-80,-42 Q0,-60 85,-38", lw * 0.45, RED[0])
     face(doc, TOV_FACE, expr, 82, 82, lw)
     # A plaster on the cheek.
@@ -423,7 +415,7 @@ def tovan() -> Look:
         leg=std_leg(TOV_SHORTS, RED, 0.42, "boot", 1.05, WHITE, lace=WHITE, band=WHITE,
                     sock=(0.7, RED)),
         head_box=(-116, -130, 97, 93),
-        extra={"hand_scale": 1.5},
+        extra={"hand_scale": 1.5, "glove": True},
     )
 
 
@@ -473,7 +465,7 @@ def plumko() -> Look:
         name="Plumko",
         body=Body(leg=66, leg_w=16, hip_w=40, torso_h=122, torso_wt=130,
                   torso_wb=152, torso_rt=62, torso_rb=60, torso_bulge=12, shoulder_w=60,
-                  shoulder_drop=44, arm=74, arm_w=30, hand_r=20, head_at=(10, -40)),
+                  shoulder_drop=40, arm=88, arm_w=30, hand_r=20, head_at=(10, -40)),
         skin=PLUM_BODY,
         head=_plum_head,
         torso=_plum_torso,
@@ -481,6 +473,7 @@ def plumko() -> Look:
         leg=std_leg(None, BEAK, 0, "bird", 1.1, None, leg_skin=BEAK),
         behind=_plum_behind,
         head_box=(-94, -139, 93, 89),
+        extra={"back": 44, "hand_scale": 1.8},
     )
 
 
@@ -533,6 +526,7 @@ def brindo() -> Look:
         leg=std_leg(None, BEAR_FUR, 0, "paw", 1.1, None),
         behind=_bear_behind,
         head_box=(-100, -114, 99, 91),
+        extra={"back": 14},
     )
 
 
@@ -608,7 +602,8 @@ def rpz() -> Look:
 
 # ------------------------------------------------------ 7: Blond Raider
 
-RAID_SHIRT = (mix(mix(GOLD, GREEN[0], 0.45), DUST, 0.35), mix(mix(GOLD_SHADE, GREEN[1], 0.5), DUST_SHADE, 0.3))
+RAID_SHIRT = (mix(mix(GOLD, GREEN[0], 0.45), DUST, 0.35),
+              mix(mix(GOLD_SHADE, GREEN[1], 0.5), DUST_SHADE, 0.3))
 RAID_TROUSERS = (mix(DUST_SHADE, BROWN[0], 0.45), mix(DUST_SHADE, BROWN[1], 0.7))
 RAID_HAT = (mix(FACETS[1], INK, 0.5), mix(FACETS[1], INK, 0.64))
 RAID_FACE = FaceStyle(centre=0.3, eye_gap=0.48, eye_y=0.1, eye_size=0.95, mouth_y=0.52,
@@ -672,6 +667,7 @@ def raider() -> Look:
         leg=std_leg(RAID_TROUSERS, BROWN, 0.9, "boot", 1.0, None, sock=(0.72, BROWN)),
         behind=_raid_behind,
         head_box=(-130, -130, 137, 91),
+        extra={"back": 36, "below": 16},
     )
 
 
@@ -690,9 +686,9 @@ def _seal_head(doc: Svg, look: Look, expr: str, lw: float, flow: float, rise: fl
         dot(doc, x, y, 6, SEAL[1])
     _blob(doc, [(30, 34, 24), (56, 32, 22)], SEAL_BELLY, lw * 0.7, (2, 3))
     face(doc, SEAL_FACE, expr, 86, 80, lw)
-    for dy in (-6, 6):
-        line(doc, f"M66,{30 + dy} L92,{24 + dy * 2}", lw * 0.35)
-        line(doc, f"M24,{30 + dy} L0,{26 + dy * 2}", lw * 0.35)
+    for x, y in ((24, 34), (34, 44), (52, 42), (62, 32), (20, 24)):
+        dot(doc, x, y, 3, SEAL[1])
+    line(doc, "M72,32 L94,26 M72,40 L94,42", lw * 0.32)
     _shaded(doc, ellipse_d(44, 20, 14, 9), (INK, INK), lw * 0.3, (0, 0))
     dot(doc, 40, 17, 3.5, WHITE)
     # Fluffy earmuffs on a band over the head.
@@ -735,6 +731,7 @@ def selka() -> Look:
         leg=std_leg(None, SEAL, 0, "paw", 1.1, None),
         behind=_seal_behind,
         head_box=(-98, -97, 97, 91),
+        extra={"back": 46, "below": 30},
     )
 
 
@@ -787,7 +784,7 @@ def kukukatchu() -> Look:
         name="Kukukatchu",
         body=Body(leg=58, leg_w=15, hip_w=40, torso_h=104, torso_wt=120,
                   torso_wb=136, torso_rt=56, torso_rb=52, torso_bulge=12, shoulder_w=46,
-                  shoulder_drop=36, arm=68, arm_w=26, hand_r=16, head_at=(8, -56)),
+                  shoulder_drop=32, arm=82, arm_w=26, hand_r=16, head_at=(8, -56)),
         skin=CHICK,
         head=_chick_head,
         torso=_chick_torso,
@@ -795,6 +792,7 @@ def kukukatchu() -> Look:
         leg=std_leg(None, BEAK, 0, "bird", 1.0, None, leg_skin=BEAK),
         behind=_chick_behind,
         head_box=(-109, -162, 104, 97),
+        extra={"back": 34, "hand_scale": 1.8},
     )
 
 
@@ -863,6 +861,7 @@ def stars() -> Look:
         leg=std_leg(COSMIC, STAR, 0.86, "boot", 1.0, None),
         behind=_star_behind,
         head_box=(-109, -110, 108, 104),
+        extra={"back": 40, "below": 30},
     )
 
 
@@ -916,7 +915,7 @@ def goodguy() -> Look:
 
 # ----------------------------------------------------- 12: Blond Roh-da
 
-LEATHER = (lighter(INK, 0.2), INK)
+LEATHER = (lighter(INK, 0.3), lighter(INK, 0.12))
 PUNK_TEE = (ACCENT, ACCENT_SHADE)
 JEANS = (mix(BLUE[0], DEEP[2], 0.35), mix(BLUE[1], DEEP[2], 0.6))
 PUNK_SKIN = (mix(PANEL_FILL, ACCENT, 0.1), mix(PANEL_FILL, ACCENT, 0.32))
@@ -927,8 +926,7 @@ PUNK_FACE = FaceStyle(centre=0.3, eye_gap=0.48, eye_y=0.08, eye_size=0.92, mouth
 def _punk_head(doc: Svg, look: Look, expr: str, lw: float, flow: float, rise: float) -> None:
     _shaded(doc, ellipse_d(0, 0, 80, 78), look.skin, lw)
     # Shaved sides, a tall blond crest swept back.
-    ell(doc, -30, -30, 44, 30, mix(look.skin[1], INK, 0.2), extra=' opacity="0.35"')
-    f, r = 14 * flow, -10 * rise
+    f, r = 14 * flow, 10 * rise
     crest = (f"M64,-50 L{n(96 - f)},{n(-86 - r)} L44,-70 L{n(54 - f)},{n(-120 - r)} L20,-80 "
              f"L{n(0 - f)},{n(-130 - r)} L-10,-82 L{n(-52 - f)},{n(-122 - r)} L-36,-74 "
              f"L{n(-92 - f)},{n(-98 - r)} L-60,-54 L{n(-104 - f)},{n(-56 - r * 0.5)} L-74,-30 "
@@ -1011,8 +1009,9 @@ def run(k: int) -> Pose:
 def up(k: int) -> Pose:
     return Pose(lift=4 + 6 * k, lean=3, head_tilt=-6, squash=(0.96, 1.04),
                 front_foot=(22, 44 + 8 * k, 14), back_foot=(-14, 12 + 8 * k, 44),
-                front_hand=(-44 - 4 * k, -70 + 4 * k), back_hand=(50 + 4 * k, -72 + 6 * k),
-                fist=(True, True), face="run", flow=0.1, rise=-1.0, phase=k / 2, fx=("fit",))
+                front_hand=(-78 - 2 * k, -50 + 6 * k), back_hand=(60 + 4 * k, -62 + 6 * k),
+                fist=(True, True), face="run", flow=0.1, rise=-1.0, phase=k / 2, fx=("fit",),
+                arms_under_head=True)
 
 
 def impulsion(k: int) -> Pose:
@@ -1028,8 +1027,8 @@ def impulsion(k: int) -> Pose:
                     face="effort", rise=0.2)
     return Pose(crouch=-2, lean=5, head_tilt=-6, squash=(0.98, 1.02),
                 front_foot=(14, 4, 30), back_foot=(-12, 2, 26),
-                front_hand=(34, -50), back_hand=(10, -60), fist=(True, True),
-                face="yell", rise=-0.6)
+                front_hand=(-64, -50), back_hand=(56, -56), fist=(True, True),
+                face="yell", rise=-0.6, arms_under_head=True)
 
 
 def down(k: int) -> Pose:
@@ -1071,19 +1070,19 @@ def death(k: int) -> Pose:
         return Pose(crouch=10, lean=-20, head_tilt=-10, hip_dx=-10,
                     front_foot=(24, 16, -24), back_foot=(-18, 0, 0),
                     front_hand=(-70, -36), back_hand=(40, -80), face="hurt",
-                    flow=-0.6, rise=0.6, fx=("hit",))
+                    flow=-0.6, rise=0.3, fx=("hit", "fit"))
     if k == 1:      # spinning
         return Pose(lift=10, lean=-10, head_tilt=-6, front_foot=(44, 56, -20),
                     back_foot=(10, 36, 20), front_hand=(-50, -50), back_hand=(50, -40),
-                    face="dizzy", rise=0.8, flow=-0.8, rot=-32, pivot=(180, 260),
+                    face="dizzy", rise=0.2, flow=-0.5, rot=-32, pivot=(180, 260),
                     fx=("spin", "fit"))
     if k == 2:      # falling over
         return Pose(lean=-4, front_foot=(70, 84, -60), back_foot=(56, 60, -30),
-                    front_hand=(-30, -66), back_hand=(60, -20), face="dizzy", rise=0.8,
-                    flow=-0.4, rot=-62, pivot=(180, 300), fx=("fall", "settle"))
+                    front_hand=(-30, -66), back_hand=(60, -20), face="dizzy", rise=0.1,
+                    flow=-0.3, rot=-62, pivot=(180, 300), fx=("settle",))
     return Pose(lean=0, head_tilt=8, front_foot=(84, 90, -90), back_foot=(70, 64, -60),
                 front_hand=(10, 86), back_hand=(74, 24), face="ko", rot=-90,
-                pivot=(180, 300), rise=0.3, fx=("ko", "settle"))
+                pivot=(180, 300), rise=0.0, fx=("ko", "settle"))
 
 
 ANIMS = [  # (file stem, description name, frames, pose, seconds per pass)
@@ -1099,12 +1098,6 @@ ANIMS = [  # (file stem, description name, frames, pose, seconds per pass)
 
 
 # =================================================================== effects
-
-def _fx_behind(pose: Pose):
-    def draw(doc: Svg, rig: Rig) -> None:
-        pass
-    return draw
-
 
 def _punch_trail(doc: Svg, rig: Rig, strong: bool) -> None:
     """Speed lines along the punching forearm and an arc ahead of the fist."""
@@ -1130,7 +1123,8 @@ def _fx_front(pose: Pose):
         if "impact" in pose.fx:
             w = rig.wrist_f
             ang = math.atan2(w[1] - rig.elbow_f[1], w[0] - rig.elbow_f[0])
-            c = (min(w[0] + math.cos(ang) * 30, FRAME_W - MARGIN - 34), w[1] + math.sin(ang) * 30 - 26)
+            c = (min(w[0] + math.cos(ang) * 30, FRAME_W - MARGIN - 34),
+                 w[1] + math.sin(ang) * 30 - 26)
             doc.facet_star(c[0], c[1], 30, count=4, inner=0.36, turn=-45, line_w=LW * 0.5)
             sparkle(doc, c[0] - 14, c[1] + 62, 13, GOLD_LIGHT)
         if "shield" in pose.fx:
@@ -1198,56 +1192,64 @@ def _extent(look: Look, pose: Pose):
         disc(p, b.arm_w / 2 + LW)
     for p in (rig.knee_f, rig.knee_b, rig.hip_f, rig.hip_b):
         disc(p, b.leg_w / 2 + LW)
+    heel, toe, sole = getattr(look.leg, "foot", (24, 44, 22))
     for p, foot in ((rig.ankle_f, pose.front_foot), (rig.ankle_b, pose.back_foot)):
-        for q in ((-26, -18), (46, -18), (46, 24), (-26, 24)):
-            pts_.append(_world(pose, add(p, rot(mul(q, look.extra.get("shoe", 1.0)), foot[2]))))
-    for q in ((-b.torso_wb / 2, 0), (b.torso_wb / 2, 0), (-b.torso_wt / 2, -b.torso_h),
-              (b.torso_wt / 2, -b.torso_h)):
+        for q in ((-heel - LW, -18 - LW), (toe + LW, -18 - LW), (toe + LW, sole + LW),
+                  (-heel - LW, sole + LW)):
+            pts_.append(_world(pose, add(p, rot(q, foot[2]))))
+    back = -max(b.torso_wb, b.torso_wt) / 2 - look.extra.get("back", 0) - LW
+    for q in ((-b.torso_wb / 2 - LW, LW), (b.torso_wb / 2 + LW, LW),
+              (-b.torso_wt / 2 - LW, -b.torso_h - LW), (b.torso_wt / 2 + LW, -b.torso_h - LW),
+              (back, -b.torso_h), (back, -b.torso_h / 2), (back, 0),
+              (back * 0.8, look.extra.get("below", 0)),
+              (b.torso_wb / 2 + LW, look.extra.get("below", 0))):
         pts_.append(_world(pose, rig.to_world(q)))
     # The head as the ellipse in its box (hair and hats are round enough).
     x0, y0, x1, y1 = look.head_box
     for k in range(24):
         a = math.radians(15 * k)
-        q = ((x0 + x1) / 2 + (x1 - x0) / 2 * math.cos(a), (y0 + y1) / 2 + (y1 - y0) / 2 * math.sin(a))
+        q = ((x0 + x1) / 2 + (x1 - x0) / 2 * math.cos(a),
+             (y0 + y1) / 2 + (y1 - y0) / 2 * math.sin(a))
         pts_.append(_world(pose, add(rig.head, rot(q, rig.head_angle))))
     xs = [p[0] for p in pts_]
     ys = [p[1] for p in pts_]
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def _settle(look: Look, pose: Pose) -> Pose:
-    """Lays a figure that fell over on the ground, inside the picture."""
+def _place(look: Look, pose: Pose, lying: bool) -> Pose:
+    """Keeps a figure off its feet inside the picture: a fallen one is laid on
+    the ground, one in the air slid (or, if it must, shrunk) into the frame."""
+    top = MARGIN + (0 if lying else 6 + 14 * max(pose.rise, 0.0))
+    bottom = GROUND - 2 if lying else GROUND
+    side = MARGIN + 8          # extents of turned heads and capes are rough
     x0, y0, x1, y1 = _extent(look, pose)
-    room = FRAME_W - 16
-    if x1 - x0 > room:       # too long to lie in the picture: a little smaller
-        pose = pose.but(zoom=pose.zoom * room / (x1 - x0))
+    z = min(1.0, (FRAME_W - 2 * side) / (x1 - x0), (bottom - top) / (y1 - y0))
+    if z < 1.0:
+        pose = pose.but(zoom=pose.zoom * z)
         x0, y0, x1, y1 = _extent(look, pose)
-    dy = GROUND - 4 - y1
-    dx = 0.0
-    if x0 < 8:
-        dx = 8 - x0
-    if x1 + dx > FRAME_W - 8:
-        dx = (FRAME_W - 8) - x1
-    return pose.but(shift=(pose.shift[0] + dx, pose.shift[1] + dy))
-
-
-def _fit(look: Look, pose: Pose) -> Pose:
-    """Slides a figure in the air sideways to keep it inside the picture."""
-    x0, y0, x1, y1 = _extent(look, pose)
-    dx = max(0.0, MARGIN - x0) + min(0.0, FRAME_W - MARGIN - x1)
-    dy = max(0.0, MARGIN - y0) + min(0.0, GROUND - y1)
+    dx = max(0.0, side - x0) + min(0.0, FRAME_W - side - x1)
+    if lying:
+        dy = bottom - y1
+    else:
+        dy = min(max(0.0, top - y0), bottom - y1) if y1 <= bottom else bottom - y1
     return pose.but(shift=(pose.shift[0] + dx, pose.shift[1] + dy))
 
 
 def _within_reach(look: Look, pose: Pose) -> Pose:
-    """Pulls a punch in until the fist and its trail stay inside the picture."""
+    """Pulls a punch in (less stretch first, then a less straight arm) until
+    the fist and its trail stay inside the picture."""
     b = look.body
-    room = FRAME_W - MARGIN - 50 - b.hand_r * look.extra.get("hand_scale", 1.0)
-    for _ in range(30):
+    glove = look.extra.get("glove", False)
+    hand = (2.4 if glove else 1.45) * b.hand_r + LW
+    room = FRAME_W - MARGIN - max(hand, 54)
+    for _ in range(40):
         if _world(pose, solve(look, pose).wrist_f)[0] <= room:
             break
-        hx, hy = pose.front_hand
-        pose = pose.but(front_hand=(hx - 6, hy), front_reach=max(1.0, pose.front_reach - 0.02))
+        if pose.front_reach > 1.0:
+            pose = pose.but(front_reach=max(1.0, pose.front_reach - 0.02))
+        else:
+            hx, hy = pose.front_hand
+            pose = pose.but(front_hand=(min(hx, b.arm * 1.1) - 4, hy))
     return pose
 
 
@@ -1255,11 +1257,9 @@ def frame(look: Look, pose: Pose) -> Svg:
     doc = Svg(FRAME_W, FRAME_H)
     if "swoosh" in pose.fx or "lines" in pose.fx:
         pose = _within_reach(look, pose)
-    if "settle" in pose.fx:
-        pose = _settle(look, pose)
-    elif "fit" in pose.fx:
-        pose = _fit(look, pose)
-    rig = draw_figure(doc, look, pose, _fx_behind(pose), _fx_front(pose))
+    if "settle" in pose.fx or "fit" in pose.fx:
+        pose = _place(look, pose, "settle" in pose.fx)
+    rig = draw_figure(doc, look, pose, None, _fx_front(pose))
     if "ko" in pose.fx:
         _ko_stars(doc, _world(pose, rig.head))
     return doc
@@ -1320,4 +1320,4 @@ def draw_head(doc: Svg, skin: int, cx: float, cy: float, height: float,
     x0, y0, x1, y1 = look.head_box
     s = height / (y1 - y0)
     ox, oy = -(x0 + x1) / 2 * s, -(y0 + y1) / 2 * s
-    draw_head_at(doc, look, cx + ox, cy + oy, 0.0, s, expression, lw=line_w)
+    draw_head_at(doc, look, cx + ox, cy + oy, 0.0, s, expression, lw=line_w, with_back=True)

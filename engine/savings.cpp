@@ -1,0 +1,207 @@
+#include "engine/savings.h"
+
+#include "engine/game.h"
+#include "engine/shared.h"
+#include "engine/words.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int kWorldCount = 3;
+constexpr int kLevelsPerWorld = 5;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The open prefix of the fifteen levels as (act, level), both from 1; an act
+// with no level open is written as the previous act complete.
+std::pair<int, int> storyPair(const Game& game)
+{
+    for (int w = 0; w < kWorldCount; ++w) {
+        for (int l = 0; l < kLevelsPerWorld; ++l) {
+            if (game.levelUnlocked[static_cast<std::size_t>(w)][static_cast<std::size_t>(l)] == 0) {
+                return l > 0 ? std::pair{w + 1, l} : std::pair{w, kLevelsPerWorld};
+            }
+        }
+    }
+    return {kWorldCount, kLevelsPerWorld};
+}
+
+// Only ever opens levels. A hand-edited pair is clamped to the table.
+void openStoryPrefix(Game& game, int world, int level)
+{
+    world = std::clamp(world, 0, kWorldCount);
+    level = std::clamp(level, 0, kLevelsPerWorld);
+    for (int j = 0; j < world; ++j) {
+        const int open = j == world - 1 ? level : kLevelsPerWorld;
+        for (int l = 0; l < open; ++l) {
+            game.levelUnlocked[static_cast<std::size_t>(j)][static_cast<std::size_t>(l)] = 1;
+        }
+    }
+}
+
+} // namespace
+
+void SaveTextReader::skipBlanks()
+{
+    while (pos_ < text_.size() && isBlank(text_[pos_])) {
+        ++pos_;
+    }
+}
+
+bool SaveTextReader::nextWord(std::string& word)
+{
+    skipBlanks();
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !isBlank(text_[pos_])) {
+        ++pos_;
+    }
+    word.assign(text_.substr(start, pos_ - start));
+    return pos_ > start;
+}
+
+std::optional<int> SaveTextReader::nextInt()
+{
+    const std::size_t start = pos_;
+    std::string word;
+    if (!nextWord(word)) {
+        return std::nullopt;
+    }
+    long value = 0;
+    if (parseLongWord(word, value)) {
+        return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+    }
+    // Digits past the range of long still only saturate.
+    const std::size_t digits = word[0] == '+' || word[0] == '-' ? 1 : 0;
+    if (word.size() > digits && std::all_of(word.begin() + static_cast<long>(digits), word.end(),
+                                            [](char c) { return c >= '0' && c <= '9'; })) {
+        return word[0] == '-' ? INT_MIN : INT_MAX;
+    }
+    // Not a number: it stays the next word, so a key right after is still read.
+    pos_ = start;
+    return std::nullopt;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    std::string text;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        text.append(chunk, got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool replaceFile(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "w");
+    if (file == nullptr) {
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = fsync(fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+    }
+    return ok;
+}
+
+std::string renderSavings(const Game& game)
+{
+    std::string text = "GOLD " + std::to_string(game.gold) + "\nSKIN_AVAILABLE";
+    for (const int owned : game.shop.skinOwned) {
+        text += " " + std::to_string(owned);
+    }
+    const auto [world, level] = storyPair(game);
+    text += "\nLAST_LEVEL_AVAILABLE " + std::to_string(world) + " " + std::to_string(level);
+    text += "\nNB_STORY_ENDED " + std::to_string(game.nbStoryEnded);
+    return text;
+}
+
+void parseSavings(Game& game, std::string_view text)
+{
+    SaveTextReader reader(text);
+    std::string word;
+    while (reader.nextWord(word)) {
+        if (word == "GOLD") {
+            if (const auto gold = reader.nextInt()) {
+                game.gold = *gold;
+            }
+        } else if (word == "SKIN_AVAILABLE") {
+            for (int& owned : game.shop.skinOwned) {
+                const auto value = reader.nextInt();
+                if (!value) {
+                    break;
+                }
+                owned = std::clamp(*value, 0, 1);
+            }
+        } else if (word == "LAST_LEVEL_AVAILABLE") {
+            const auto world = reader.nextInt();
+            const auto level = world ? reader.nextInt() : std::nullopt;
+            if (world && level) {
+                openStoryPrefix(game, *world, *level);
+            }
+        } else if (word == "NB_STORY_ENDED") {
+            if (const auto ended = reader.nextInt()) {
+                game.nbStoryEnded = std::max(*ended, 0);
+            }
+        }
+    }
+}
+
+void loadSavings(Game& game)
+{
+    game.levelUnlocked[0][0] = 1;
+    // The four characters of the selection screen are owned from the start.
+    game.shop.skinOwned.fill(0);
+    for (std::size_t skin = 0; skin < 4; ++skin) {
+        game.shop.skinOwned[skin] = 1;
+    }
+    const auto text = readWholeFile(kSavingsPath);
+    if (!text) {
+        game.gold = 0;
+        return;
+    }
+    parseSavings(game, *text);
+}
+
+void writeSavings(Game& game)
+{
+    if (!replaceFile(kSavingsPath, renderSavings(game))) {
+        std::printf("erreur de sauvegarde");
+        std::fflush(stdout);
+    }
+}
+
+void addGold(Game& game, int amount)
+{
+    const std::int64_t total = std::int64_t{game.gold} + amount;
+    game.gold = static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
+    std::printf("Argent : %d\n", amount);
+    setTextString(game.reward.goldText, std::to_string(game.gold));
+    setTextString(game.reward.rewardText, std::to_string(game.reward.rewardAmount));
+    writeSavings(game);
+}

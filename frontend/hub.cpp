@@ -1,0 +1,577 @@
+#include "frontend/hub.h"
+
+#include "engine/achievements.h"
+#include "engine/animation.h"
+#include "engine/dialogue.h"
+#include "engine/events.h"
+#include "engine/game.h"
+#include "engine/powers.h"
+#include "engine/savings.h"
+#include "engine/scene.h"
+#include "engine/update.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+const std::string kMenuListPath = "../Images/Menu/Menu.txt";
+const std::string kBackgroundFolder = "../Images/Menu/Background/";
+const std::string kPanelFolder = "../Images/Menu/Panels/";
+// The data tree has one portal folder; the game names it with both cases.
+const std::string kPortalFolder = "../Images/Menu/Portails/";
+
+constexpr unsigned kButtonY = 3;
+
+constexpr std::array<sfVector2f, kPortalCount> kPortalPos{{{1610.0f, 280.0f},
+                                                           {2260.0f, 280.0f},
+                                                           {3750.0f, 680.0f},
+                                                           {150.0f, 180.0f},
+                                                           {3750.0f, 180.0f},
+                                                           {3506.0f, 180.0f},
+                                                           {150.0f, 680.0f},
+                                                           {1820.0f, 880.0f},
+                                                           {3506.0f, 680.0f}}};
+// The frames behind the panels: slots 7 and 8 are the add-players and
+// achievements portals, the other way round from the portal indices.
+constexpr std::array<sfVector2f, kPortalCount> kFramePos{{{1610.0f, 280.0f},
+                                                          {2260.0f, 280.0f},
+                                                          {3750.0f, 680.0f},
+                                                          {150.0f, 180.0f},
+                                                          {3750.0f, 180.0f},
+                                                          {3506.0f, 180.0f},
+                                                          {150.0f, 680.0f},
+                                                          {3506.0f, 680.0f},
+                                                          {1820.0f, 880.0f}}};
+
+// Where two catch windows overlap, the earlier portal here wins.
+constexpr std::array<int, kPortalCount> kDetectionOrder{
+    PORTAL_TOURNAMENT, PORTAL_OPTIONS,     PORTAL_STORY,        PORTAL_CREDITS, PORTAL_QUIT,
+    PORTAL_GALLERY,    PORTAL_ADD_PLAYERS, PORTAL_ACHIEVEMENTS, PORTAL_SHOP};
+constexpr float kAchievementsWindowShift = 150.0f;
+
+constexpr float kHubLeftCentre = 960.0f;
+constexpr float kHubRightCentre = 2880.0f;
+// The stick used to push the background 50 px/s while player 0 walked at
+// full speed; tied to the camera, a full-speed walk shifts it just as far.
+constexpr float kParallaxRate = 50.0f;
+constexpr float kFullSpeedWalk = 100.0f * kBaseSpeed;
+
+constexpr float kArtBobTop = 47.5f;
+constexpr float kArtBobBottom = 173.5f;
+
+struct SecretPad {
+    int axis;
+    float side;
+};
+// Up, up, down, down, left, right, left, right (D-pad up is PovY +100), then B, A.
+constexpr std::array<SecretPad, 8> kSecretPad{{{sfJoystickPovY, 1.0f},
+                                               {sfJoystickPovY, 1.0f},
+                                               {sfJoystickPovY, -1.0f},
+                                               {sfJoystickPovY, -1.0f},
+                                               {sfJoystickPovX, -1.0f},
+                                               {sfJoystickPovX, 1.0f},
+                                               {sfJoystickPovX, -1.0f},
+                                               {sfJoystickPovX, 1.0f}}};
+constexpr std::array<unsigned, 2> kSecretButtons{1, 0};
+// A D-pad axis this close to 0 is released.
+constexpr float kPadRest = 50.0f;
+
+std::optional<MenuPicture> menuPictureOf(const std::string& type)
+{
+    static constexpr std::array<const char*, kMenuPictureCount> kTypes{
+        "BACKGROUND",     "MIDDLEGROUND", "FOREGROUND", "CADRE",   "JOUER_HISTOIRE",
+        "JOUER_TOURNOIS", "OPTIONS",      "CREDITS",    "GALERIE", "BOUTIQUE",
+        "QUITTER",        "AJOUT",        "SUCCESS"};
+    for (int i = 0; i < kMenuPictureCount; ++i) {
+        if (type == kTypes[static_cast<std::size_t>(i)]) {
+            return static_cast<MenuPicture>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+Sprite* menuSlot(Hub& hub, MenuPicture picture)
+{
+    switch (picture) {
+    case MENU_BACKGROUND:
+        return &hub.hubBackground;
+    case MENU_MIDDLEGROUND:
+        return &hub.hubMiddleground;
+    case MENU_FOREGROUND:
+        return &hub.hubForeground;
+    case MENU_STORY:
+        return &hub.panelStory;
+    case MENU_TOURNAMENT:
+        return &hub.panelTournament;
+    case MENU_OPTIONS:
+        return &hub.panelOptions;
+    case MENU_CREDITS:
+        return &hub.panelCredits;
+    case MENU_GALLERY:
+        return &hub.panelGallery;
+    case MENU_SHOP:
+        return &hub.panelShop;
+    case MENU_QUIT:
+        return &hub.panelQuit;
+    case MENU_ADD_PLAYERS:
+        return &hub.panelAddPlayers;
+    case MENU_ACHIEVEMENTS:
+        return &hub.panelAchievements;
+    case MENU_CADRE:
+    case kMenuPictureCount:
+        break;
+    }
+    return nullptr;
+}
+
+bool isLayer(MenuPicture picture)
+{
+    return picture == MENU_BACKGROUND || picture == MENU_MIDDLEGROUND || picture == MENU_FOREGROUND;
+}
+
+void loadMenuPictures(Game& game)
+{
+    Hub& hub = game.hub;
+    std::ifstream file(kMenuListPath, std::ios::binary);
+    MenuList list;
+    if (file) {
+        list = readMenuList(file);
+    }
+    if (!file.is_open() || !list.complete) {
+        std::printf("Erreur d'ouverture du fichier.\n");
+        std::fflush(stdout);
+    }
+    for (const MenuRecord& record : list.records) {
+        if (record.picture == MENU_CADRE) {
+            for (Sprite& frame : hub.hubFrames) {
+                frame = createSprite(game, record.path, ORIGIN_CENTRE);
+            }
+        } else if (Sprite* slot = menuSlot(hub, record.picture)) {
+            *slot = createSprite(game, record.path,
+                                 isLayer(record.picture) ? ORIGIN_TOP_LEFT : ORIGIN_CENTRE);
+        }
+    }
+}
+
+void setScale(const Sprite& sprite, float scale)
+{
+    if (sprite) {
+        sfSprite_setScale(sprite.get(), sfVector2f{scale, scale});
+    }
+}
+
+void tintArrow(Hub& hub)
+{
+    if (hub.hubArrow) {
+        sfSprite_setColor(hub.hubArrow.get(), hub.hubArrowColour);
+    }
+}
+
+sfVector2f textureSize(const Sprite& sprite)
+{
+    const sfVector2u size = spriteTextureSize(sprite);
+    return sfVector2f{static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
+void placeHubCamera(Game& game)
+{
+    Hub& hub = game.hub;
+    bool scrolling = false;
+    const float centreX = hubCameraX(game.players[0].x, scrolling);
+    hub.hubScrolling = scrolling ? 1 : 0;
+    hub.hubBackgroundX = hubParallaxX(centreX);
+    sfView_setCenter(game.hubView.get(), sfVector2f{centreX, 540.0f});
+}
+
+// One switch of the arrow's alpha every half second.
+void blinkArrow(Hub& hub, float dt)
+{
+    hub.arrowBlinkTimer += 10.0f * dt;
+    if (hub.arrowBlinkTimer >= 5.0f) {
+        hub.hubArrowColour.a = hub.hubArrowColour.a == 255 ? 0 : 255;
+        tintArrow(hub);
+        hub.arrowBlinkTimer = 0.0f;
+    }
+}
+
+void detectPortal(Game& game)
+{
+    Hub& hub = game.hub;
+    const Player& p = game.players[0];
+    const int portal = portalAt(hub.portalPos, textureSize(hub.panelStory), p.x, p.y);
+    hub.selectedPortal =
+        portal < 0 ? sfVector2f{0.0f, 0.0f} : hub.portalPos[static_cast<std::size_t>(portal)];
+}
+
+int selectedPortalIndex(const Hub& hub)
+{
+    const sfVector2f at = hub.selectedPortal;
+    if (at.x == 0.0f && at.y == 0.0f) {
+        return -1;
+    }
+    for (int i = 0; i < kPortalCount; ++i) {
+        const sfVector2f pos = hub.portalPos[static_cast<std::size_t>(i)];
+        if (pos.x == at.x && pos.y == at.y) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Portals that always open their screen: the flag they raise and the state.
+void enterScreen(Game& game, std::size_t visitedFlag, int state)
+{
+    game.portalVisited[visitedFlag] = 1;
+    runClosingSequence(game, state);
+}
+
+} // namespace
+
+MenuList readMenuList(std::istream& in)
+{
+    MenuList list;
+    std::array<bool, kMenuPictureCount> named{};
+    const std::string* folder = &kBackgroundFolder;
+    bool cut = false;
+    std::string tag;
+    std::string type;
+    while (in >> tag) {
+        if (!(in >> type)) {
+            break; // a lone tag at the end names nothing
+        }
+        const std::optional<MenuPicture> picture = menuPictureOf(type);
+        if (!picture) {
+            continue;
+        }
+        std::string file;
+        if (!(in >> file)) {
+            cut = true;
+            break;
+        }
+        list.records.push_back(MenuRecord{*picture, *folder + file});
+        named[static_cast<std::size_t>(*picture)] = true;
+        if (*picture != MENU_BACKGROUND && *picture != MENU_MIDDLEGROUND) {
+            folder = &kPanelFolder;
+        }
+    }
+    list.complete = !cut;
+    for (const bool seen : named) {
+        list.complete = list.complete && seen;
+    }
+    return list;
+}
+
+int portalAt(const std::array<sfVector2f, kPortalCount>& portalPos, sfVector2f panelSize, float x,
+             float y)
+{
+    const float quarterW = panelSize.x / 4.0f;
+    const float quarterH = panelSize.y / 4.0f;
+    for (const int portal : kDetectionOrder) {
+        const sfVector2f at = portalPos[static_cast<std::size_t>(portal)];
+        const float shift = portal == PORTAL_ACHIEVEMENTS ? kAchievementsWindowShift : 0.0f;
+        const bool inX = x >= at.x - quarterW + shift && x <= at.x + quarterW + shift;
+        const bool inY = y >= at.y - quarterH && y <= at.y + panelSize.y / 2.0f + 400.0f;
+        if (inX && inY) {
+            return portal;
+        }
+    }
+    return -1;
+}
+
+float hubCameraX(float playerX, bool& scrolling)
+{
+    scrolling = false;
+    if (playerX <= kHubLeftCentre) {
+        return kHubLeftCentre;
+    }
+    if (playerX >= kHubRightCentre) {
+        return kHubRightCentre;
+    }
+    scrolling = true;
+    return playerX;
+}
+
+float hubParallaxX(float cameraX)
+{
+    return (cameraX - kHubLeftCentre) * kParallaxRate / kFullSpeedWalk;
+}
+
+unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const sfEvent& event)
+{
+    if (event.type == sfEvtJoystickMoved) {
+        const sfJoystickMoveEvent& move = event.joystickMove;
+        if (move.joystickId != 0 || (move.axis != sfJoystickPovX && move.axis != sfJoystickPovY)) {
+            return step;
+        }
+        float& last = move.axis == sfJoystickPovX ? pad.x : pad.y;
+        const bool fromRest = std::fabs(last) < kPadRest;
+        last = move.position;
+        if (step < kSecretPad.size() && fromRest) {
+            const SecretPad& want = kSecretPad[step];
+            if (move.axis == want.axis && move.position * want.side >= 100.0f) {
+                return static_cast<unsigned char>(step + 1);
+            }
+        }
+        return step;
+    }
+    if (event.type == sfEvtJoystickButtonPressed && step >= kSecretPad.size() &&
+        step < kSecretSteps) {
+        const unsigned want = kSecretButtons[step - kSecretPad.size()];
+        return event.joystickButton.button == want ? static_cast<unsigned char>(step + 1)
+                                                   : static_cast<unsigned char>(0);
+    }
+    return step;
+}
+
+void resetTournamentScores(Game& game)
+{
+    game.tournament.tournamentScores = {0, 0, 0, 0};
+    game.tournament.roundsPlayed = 0;
+}
+
+void initMenu(Game& game)
+{
+    Hub& hub = game.hub;
+    writeSavings(game);
+    resetTournamentScores(game);
+    loadMenuPictures(game);
+
+    hub.yButtonHint = createSprite(game, kPanelFolder + "Y_button.png", ORIGIN_CENTRE);
+    hub.portalRings[0] = createSprite(game, kPortalFolder + "contour_1.png", ORIGIN_CENTRE);
+    hub.portalRings[1] = createSprite(game, kPortalFolder + "contour_2.png", ORIGIN_CENTRE);
+    hub.portalRings[2] = createSprite(game, kPortalFolder + "contour_3.png", ORIGIN_CENTRE);
+    hub.portalRings[3] = createSprite(game, kPortalFolder + "tunnel_bleu.png", ORIGIN_CENTRE);
+    hub.portalStairs = createSprite(game, kPortalFolder + "escaliers.png", ORIGIN_CENTRE);
+    hub.hubArrow = createSprite(game, kPanelFolder + "fleche.png", ORIGIN_CENTRE);
+    hub.portalArt = createSprite(game, kPortalFolder + "portails.png", ORIGIN_CENTRE);
+    hub.portalCharacter = createSprite(game, kPortalFolder + "perso.png", ORIGIN_CENTRE);
+
+    for (const Sprite* panel :
+         {&hub.panelOptions, &hub.panelGallery, &hub.panelCredits, &hub.panelShop, &hub.panelQuit,
+          &hub.panelAddPlayers, &hub.panelAchievements, &hub.hubFrames[1]}) {
+        setScale(*panel, 0.5f);
+    }
+    for (const Sprite& ring : hub.portalRings) {
+        setScale(ring, 0.6f);
+    }
+    setScale(hub.portalStairs, 0.6f);
+
+    const sfVector2f storySize = textureSize(hub.panelStory);
+    hub.portalHalfSize = sfVector2f{storySize.x * 0.5f, storySize.y * 0.5f};
+
+    game.hubView.reset(sfView_create());
+    sfView_setViewport(game.hubView.get(), sfFloatRect{0.0f, 0.0f, 1.0f, 1.0f});
+    sfView_setSize(game.hubView.get(), sfVector2f{1920.0f, 1080.0f});
+
+    hub.panelFramePos = kFramePos;
+    hub.portalPos = kPortalPos;
+
+    // Powers end on entering the hub; everybody stands where he left it.
+    for (int k = 0; k < game.nbPlayers; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        Player& p = game.players[slot];
+        p.doubleJumpOn = 0;
+        p.shieldOn = 0;
+        p.speed = kBaseSpeed;
+        p.powerTimer = 0.0f;
+        p.shieldAnimOn = 0;
+        p.sprintOn = 0;
+        p.vx = 0.0f;
+        p.vy = 0.0f;
+        p.knockX = 0.0f;
+        p.knockY = 0.0f;
+        p.dead = 0;
+        p.x = hub.hubPlayerPos[slot].x;
+        p.y = hub.hubPlayerPos[slot].y;
+    }
+
+    hub.gearTime = 0.0f;
+    hub.gearPos = sfVector2f{1610.0f, 580.0f};
+    hub.arrowPos = sfVector2f{3037.5f, 64.0f};
+    hub.hubArrowColour = sfColor{255, 255, 255, 255};
+    tintArrow(hub);
+    hub.portalArtPos = sfVector2f{1559.5f, 112.0f};
+    hub.characterArtX = 1559.5f;
+
+    // A D-pad held while the hub opens is not a fresh press.
+    hub.secretPad =
+        sfVector2f{joystickAxis(game, 0, sfJoystickPovX), joystickAxis(game, 0, sfJoystickPovY)};
+
+    if (game.audio.hubMusic) {
+        sfMusic_setLoop(game.audio.hubMusic.get(), sfTrue);
+    }
+    playMusic(game.audio.hubMusic);
+    applyVolumes(static_cast<int>(game.options.masterVolume), game);
+    hub.hubScrolling = 0;
+}
+
+void loopMenu(Game& game)
+{
+    Hub& hub = game.hub;
+    openScreen(game);
+    game.dt = restartClock(game, game.frameClock);
+    while (game.state == STATE_MENU) {
+        placeHubCamera(game);
+        updateJoysticks(game);
+        updateFrame(game);
+        blinkArrow(hub, game.dt);
+        detectPortal(game);
+        hub.characterArtY += 50.0f * game.dt;
+        if (hub.characterArtY >= kArtBobBottom) {
+            hub.characterArtY = kArtBobTop;
+        }
+        clearWindow(game);
+        sfRenderWindow_setView(game.window.get(), game.hubView.get());
+        drawScene(game);
+        displayWindow(game);
+        handleEvents(game);
+    }
+}
+
+void destroyMenu(Game& game)
+{
+    Hub& hub = game.hub;
+    for (Sprite& ring : hub.portalRings) {
+        ring.reset();
+    }
+    for (Sprite& frame : hub.hubFrames) {
+        frame.reset();
+    }
+    for (Sprite* sprite :
+         {&hub.portalStairs, &hub.hubBackground, &hub.hubMiddleground, &hub.hubForeground,
+          &hub.panelOptions, &hub.panelGallery, &hub.panelCredits, &hub.panelShop, &hub.panelQuit,
+          &hub.panelAddPlayers, &hub.panelAchievements, &hub.panelStory, &hub.panelTournament,
+          &hub.yButtonHint, &hub.portalArt, &hub.portalCharacter, &hub.hubArrow}) {
+        sprite->reset();
+    }
+    // The window keeps its own copy of a view it was given.
+    sfRenderWindow_setView(game.window.get(), game.defaultView.get());
+    game.hubView.reset();
+    for (int k = 0; k < game.nbPlayers; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        hub.hubPlayerPos[slot] = sfVector2f{game.players[slot].x, game.players[slot].y};
+    }
+    pauseMusic(game.audio.hubMusic);
+}
+
+void runMenu(Game& game)
+{
+    initMenu(game);
+    loopMenu(game);
+    destroyMenu(game);
+}
+
+void drawHubDecor(Game& game)
+{
+    Hub& hub = game.hub;
+    sfRenderWindow* window = game.window.get();
+    drawSprite(hub.hubBackground, hub.hubBackgroundX, 0.0f, 0.0f, window);
+    drawSprite(hub.portalCharacter, hub.characterArtX - 0.5f * hub.hubBackgroundX,
+               hub.characterArtY, 0.0f, window);
+    drawSprite(hub.portalArt, hub.portalArtPos.x - 0.5f * hub.hubBackgroundX, hub.portalArtPos.y,
+               0.0f, window);
+    drawSprite(hub.hubMiddleground, 0.0f, 0.0f, 0.0f, window);
+    drawSprite(hub.hubArrow, hub.arrowPos.x, hub.arrowPos.y, 0.0f, window);
+    drawSprite(hub.hubForeground, 0.0f, 0.0f, 0.0f, window);
+
+    hub.gearTime += game.dt;
+    const float t = hub.gearTime;
+    for (int i = 0; i < 2; ++i) {
+        const float turn = 90.0f * static_cast<float>(i);
+        const float x = hub.gearPos.x + 640.0f * static_cast<float>(i);
+        const float y = hub.gearPos.y;
+        drawSprite(hub.portalRings[0], x, y, turn + 60.0f * t, window);
+        drawSprite(hub.portalRings[1], x, y, turn + 30.0f * t, window);
+        drawSprite(hub.portalRings[2], x, y, turn - 60.0f * t, window);
+        drawSprite(hub.portalRings[3], x, y, turn + 15.0f * t, window);
+        drawSprite(hub.portalStairs, x, y, 0.0f, window);
+    }
+
+    for (std::size_t slot = 0; slot < kPortalCount; ++slot) {
+        const Sprite& frame = hub.hubFrames[slot < 2 ? 0 : 1];
+        drawSprite(frame, hub.panelFramePos[slot].x, hub.panelFramePos[slot].y, 0.0f, window);
+    }
+    const std::array<const Sprite*, kPortalCount> panels{
+        &hub.panelStory,   &hub.panelTournament,   &hub.panelOptions,
+        &hub.panelCredits, &hub.panelGallery,      &hub.panelShop,
+        &hub.panelQuit,    &hub.panelAchievements, &hub.panelAddPlayers};
+    for (std::size_t i = 0; i < kPortalCount; ++i) {
+        drawSprite(*panels[i], hub.portalPos[i].x, hub.portalPos[i].y, 0.0f, window);
+    }
+
+    if (hub.selectedPortal.x != 0.0f && hub.selectedPortal.y != 0.0f) {
+        const Player& p = game.players[0];
+        drawSprite(hub.yButtonHint, p.x, p.y - 100.0f, 0.0f, window);
+    }
+}
+
+void checkSecretCode(Game& game, const sfEvent& event)
+{
+    const unsigned char before = game.secretStep;
+    game.secretStep = nextSecretStep(before, game.hub.secretPad, event);
+    if (before + 1 == kSecretSteps && game.secretStep == kSecretSteps) {
+        std::printf("yoyoyoy");
+        std::fflush(stdout);
+        if (game.achievements[ACH_KONAMI].unlocked == 0) {
+            unlockAchievement(game, ACH_KONAMI);
+        }
+    }
+}
+
+void hubPortalRule(Game& game, const sfEvent& event)
+{
+    if (event.type != sfEvtJoystickButtonPressed || event.joystickButton.joystickId != 0 ||
+        event.joystickButton.button != kButtonY || game.state != STATE_MENU ||
+        game.endGame.endGameRunning != 0 || game.dialogue.dialogueActive == 1) {
+        return;
+    }
+    switch (selectedPortalIndex(game.hub)) {
+    case PORTAL_STORY:
+        game.portalVisited[0] = 1;
+        game.storySelect.storyWorld = 5;
+        if (game.nbPlayers > 2) {
+            startDialogue("STORY_ACCESS_DENIED", game);
+        } else {
+            runClosingSequence(game, STATE_STORY_SELECT);
+        }
+        break;
+    case PORTAL_TOURNAMENT:
+        game.portalVisited[1] = 1;
+        if (game.nbPlayers < 2) {
+            startDialogue("TOURNAMENT_ACCESS_DENIED", game);
+        } else {
+            runClosingSequence(game, STATE_TOURNAMENT_SETUP);
+        }
+        break;
+    case PORTAL_OPTIONS:
+        enterScreen(game, 2, STATE_OPTIONS);
+        break;
+    case PORTAL_CREDITS:
+        enterScreen(game, 3, STATE_CREDITS);
+        break;
+    case PORTAL_GALLERY:
+        enterScreen(game, 4, STATE_GALLERY);
+        break;
+    case PORTAL_SHOP:
+        enterScreen(game, 5, STATE_SHOP);
+        break;
+    case PORTAL_ACHIEVEMENTS:
+        enterScreen(game, 6, STATE_ACHIEVEMENTS);
+        break;
+    case PORTAL_ADD_PLAYERS:
+        // The selection's exit builds the sets again: this is their one release.
+        game.state = STATE_SELECTION;
+        for (int k = 0; k < game.nbPlayers; ++k) {
+            destroyPlayerAnim(game, k);
+        }
+        break;
+    case PORTAL_QUIT:
+        runClosingSequence(game, STATE_MENU);
+        exitGame(game, 0);
+    default:
+        break;
+    }
+}

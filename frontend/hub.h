@@ -1,0 +1,131 @@
+#pragma once
+// The scrolling hub world and its portals.
+
+#include "engine/handles.h"
+
+#include <SFML/System/Vector2.h>
+#include <SFML/Window/Event.h>
+
+#include <array>
+#include <istream>
+#include <string>
+#include <vector>
+
+struct Game;
+
+inline constexpr int kPortalCount = 9;
+
+// Indices of Hub::portalPos.
+enum PortalId : int {
+    PORTAL_STORY = 0,
+    PORTAL_TOURNAMENT = 1,
+    PORTAL_OPTIONS = 2,
+    PORTAL_CREDITS = 3,
+    PORTAL_GALLERY = 4,
+    PORTAL_SHOP = 5,
+    PORTAL_QUIT = 6,
+    PORTAL_ACHIEVEMENTS = 7,
+    PORTAL_ADD_PLAYERS = 8,
+};
+
+// The pictures "../Images/Menu/Menu.txt" names, by their type word.
+enum MenuPicture : int {
+    MENU_BACKGROUND,
+    MENU_MIDDLEGROUND,
+    MENU_FOREGROUND,
+    MENU_CADRE,
+    MENU_STORY,
+    MENU_TOURNAMENT,
+    MENU_OPTIONS,
+    MENU_CREDITS,
+    MENU_GALLERY,
+    MENU_SHOP,
+    MENU_QUIT,
+    MENU_ADD_PLAYERS,
+    MENU_ACHIEVEMENTS,
+    kMenuPictureCount,
+};
+
+struct MenuRecord {
+    MenuPicture picture = MENU_BACKGROUND;
+    std::string path; // with its folder
+};
+
+struct MenuList {
+    std::vector<MenuRecord> records; // in file order: a later one replaces an earlier
+    bool complete = false;           // every picture named, no record cut off
+};
+
+// Reads the records of Menu.txt (tag, type, file name). Each record's file
+// lies in the folder the record before it left: Background at first and
+// after BACKGROUND and MIDDLEGROUND, Panels after FOREGROUND and every panel.
+// A type the game does not know has no file name.
+MenuList readMenuList(std::istream& in);
+
+// The portal whose catch window holds (x, y), tried in the game's order, or
+// -1. `panelSize` is the story panel's texture size.
+int portalAt(const std::array<sfVector2f, kPortalCount>& portalPos, sfVector2f panelSize, float x,
+             float y);
+
+// The hub camera's centre x for player 0 at `playerX`, and whether it scrolls.
+float hubCameraX(float playerX, bool& scrolling);
+// The background's shift for a camera centred at `cameraX`: a ninth of the
+// camera's travel, as far as a full-speed walk used to shift it.
+float hubParallaxX(float cameraX);
+
+// The secret sequence after one event. `pad` is controller 0's D-pad (PovX,
+// PovY) as the events last left it, updated here; a direction counts when
+// its axis reaches ±100 from near 0. Steps 0..7 are D-pad presses, 8 and 9
+// buttons (a wrong one restarts); 10 is done.
+inline constexpr unsigned char kSecretSteps = 10;
+unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const sfEvent& event);
+
+struct Hub {
+    std::array<Sprite, 4> portalRings;
+    Sprite portalStairs;
+    Sprite hubBackground;
+    Sprite hubMiddleground;
+    Sprite hubForeground;
+    std::array<Sprite, 2> hubFrames;
+    Sprite panelOptions;
+    Sprite panelGallery;
+    Sprite panelCredits;
+    Sprite panelShop;
+    Sprite panelQuit;
+    Sprite panelAddPlayers;
+    Sprite panelAchievements;
+    Sprite panelStory;
+    Sprite panelTournament;
+    Sprite yButtonHint;
+    Sprite portalArt;
+    Sprite portalCharacter;
+    Sprite hubArrow;
+    sfColor hubArrowColour{255, 255, 255, 255};
+    std::array<sfVector2f, kPortalCount> portalPos{};
+    std::array<sfVector2f, kPortalCount> panelFramePos{};
+    sfVector2f portalArtPos{};
+    float characterArtX = 0.0f;
+    float characterArtY = 47.5f;
+    sfVector2f portalHalfSize{};
+    sfVector2f selectedPortal{};
+    std::array<sfVector2f, 4> hubPlayerPos{};
+    sfVector2f arrowPos{};
+    float gearTime = 0.0f;
+    float arrowBlinkTimer = 0.0f;
+    sfVector2f gearPos{};
+    float hubBackgroundX = 0.0f; // the parallax offset
+    int hubScrolling = 0;
+    sfVector2f secretPad{}; // controller 0's D-pad as the hub's events last saw it
+};
+
+void runMenu(Game& game);
+void initMenu(Game& game);
+void loopMenu(Game& game);
+void destroyMenu(Game& game);
+void resetTournamentScores(Game& game);
+void drawHubDecor(Game& game);
+
+// For every event eventsPlay polls in the hub, before its type is looked at.
+void checkSecretCode(Game& game, const sfEvent& event);
+// Y on controller 0 takes the portal player 0 stands in.
+void hubPortalRule(Game& game, const sfEvent& event);
