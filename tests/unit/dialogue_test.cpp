@@ -20,38 +20,19 @@ namespace {
 
 // A data tree of its own with a Dialogues folder, the test running in its
 // bin/ so that "../Dialogues/" lands in it.
-class ScratchTree {
+class ScratchTree : public ScratchDir {
   public:
-    ScratchTree()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kaleidra-dialogue-XXXXXX").string();
-        root_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-        fs::create_directories(root_ / "bin");
-        fs::create_directories(root_ / "Dialogues");
-        previous_ = fs::current_path();
-        fs::current_path(root_ / "bin");
-    }
-    ~ScratchTree()
-    {
-        fs::current_path(previous_);
-        fs::remove_all(root_);
-    }
-    ScratchTree(const ScratchTree&) = delete;
-    ScratchTree& operator=(const ScratchTree&) = delete;
+    ScratchTree() : ScratchDir("bin", {"Dialogues"}) {}
 
     void script(const std::string& name, const std::string& text) const
     {
-        std::ofstream(root_ / "Dialogues" / (name + ".txt"), std::ios::binary) << text;
+        std::ofstream(root() / "Dialogues" / (name + ".txt"), std::ios::binary) << text;
     }
     void fixture(const std::string& name) const
     {
         fs::copy_file(fs::path(KALEIDRA_SOURCE_DIR) / "tests/fixtures/dialogues" / (name + ".txt"),
-                      root_ / "Dialogues" / (name + ".txt"));
+                      root() / "Dialogues" / (name + ".txt"));
     }
-
-  private:
-    fs::path root_;
-    fs::path previous_;
 };
 
 sfEvent buttonPress(unsigned joystick, unsigned button)

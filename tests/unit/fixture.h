@@ -20,3 +20,49 @@ inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
     }
     return game;
 }
+
+#include <filesystem>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+// A scratch folder with the given sub-folders; the test runs in root/`cwd`
+// so that the game's "../" paths land in the scratch folder.
+class ScratchDir {
+  public:
+    ScratchDir(const std::string& cwd, std::initializer_list<const char*> folders)
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kaleidra-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        root_ = pattern;
+        std::filesystem::create_directories(root_ / cwd);
+        for (const char* folder : folders) {
+            std::filesystem::create_directories(root_ / folder);
+        }
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(root_ / cwd);
+    }
+    ~ScratchDir()
+    {
+        std::error_code error;
+        std::filesystem::current_path(previous_, error);
+        // A test may have taken the write bit off a folder.
+        for (const auto& entry : std::filesystem::directory_iterator(root_, error)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, error);
+        }
+        std::filesystem::remove_all(root_, error);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+
+  private:
+    std::filesystem::path root_;
+    std::filesystem::path previous_;
+};

@@ -17,35 +17,17 @@ namespace {
 
 // A data tree of its own with the given pictures, the tests running in its
 // bin/ so that the game's "../" paths land in it.
-class ScratchTree {
+class ScratchTree : public ScratchDir {
   public:
-    ScratchTree()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kaleidra-hud-XXXXXX").string();
-        root_ = mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-        fs::create_directories(root_ / "bin");
-        previous_ = fs::current_path();
-        fs::current_path(root_ / "bin");
-    }
-    ~ScratchTree()
-    {
-        fs::current_path(previous_);
-        fs::remove_all(root_);
-    }
-    ScratchTree(const ScratchTree&) = delete;
-    ScratchTree& operator=(const ScratchTree&) = delete;
+    ScratchTree() : ScratchDir("bin", {}) {}
 
     // A picture whose width tells it apart.
     void picture(const std::string& relative, unsigned width) const
     {
-        fs::create_directories((root_ / relative).parent_path());
+        fs::create_directories((root() / relative).parent_path());
         ImageHandle image(sfImage_createFromColor(width, 4, sfWhite));
-        ASSERT_TRUE(sfImage_saveToFile(image.get(), (root_ / relative).c_str()));
+        ASSERT_TRUE(sfImage_saveToFile(image.get(), (root() / relative).c_str()));
     }
-
-  private:
-    fs::path root_;
-    fs::path previous_;
 };
 
 std::u32string shown(const Text& text)

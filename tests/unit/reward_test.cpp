@@ -21,40 +21,17 @@ namespace {
 
 // A scratch tree: Save/ beside run/, and run/ as the working directory, so
 // the payment's save lands in the scratch folder.
-class SaveSandbox {
+class SaveSandbox : public ScratchDir {
   public:
-    SaveSandbox()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kaleidra-reward-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        root_ = pattern;
-        fs::create_directory(root_ / "Save");
-        fs::create_directory(root_ / "run");
-        previous_ = fs::current_path();
-        fs::current_path(root_ / "run");
-    }
-    ~SaveSandbox()
-    {
-        std::error_code error;
-        fs::current_path(previous_, error);
-        fs::remove_all(root_, error);
-    }
-    SaveSandbox(const SaveSandbox&) = delete;
-    SaveSandbox& operator=(const SaveSandbox&) = delete;
+    SaveSandbox() : ScratchDir("run", {"Save"}) {}
 
     std::string savings() const
     {
-        std::ifstream in(root_ / "Save" / "savings.txt", std::ios::binary);
+        std::ifstream in(root() / "Save" / "savings.txt", std::ios::binary);
         std::ostringstream out;
         out << in.rdbuf();
         return out.str();
     }
-
-  private:
-    fs::path root_;
-    fs::path previous_;
 };
 
 constexpr float kFrame = 1.0f / 120.0f;

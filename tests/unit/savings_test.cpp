@@ -31,35 +31,11 @@ namespace {
 
 // A scratch tree: Save/ beside run/, and run/ as the working directory, so
 // "../Save/" is the scratch folder for the test's lifetime.
-class SaveSandbox {
+class SaveSandbox : public ScratchDir {
   public:
-    SaveSandbox()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kaleidra-save-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        root_ = pattern;
-        fs::create_directory(root_ / "Save");
-        fs::create_directory(root_ / "run");
-        previous_ = fs::current_path();
-        fs::current_path(root_ / "run");
-    }
-    ~SaveSandbox()
-    {
-        std::error_code error;
-        fs::current_path(previous_, error);
-        fs::permissions(save(), fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(root_, error);
-    }
-    SaveSandbox(const SaveSandbox&) = delete;
-    SaveSandbox& operator=(const SaveSandbox&) = delete;
+    SaveSandbox() : ScratchDir("run", {"Save"}) {}
 
-    fs::path save() const { return root_ / "Save"; }
-
-  private:
-    fs::path root_;
-    fs::path previous_;
+    fs::path save() const { return root() / "Save"; }
 };
 
 void writeText(const fs::path& path, const std::string& text)
