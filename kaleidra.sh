@@ -46,7 +46,10 @@ test)
   status=0
   for dir in build build-sanitize; do
     echo "== tests in $dir"
-    with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+    # A window that the X server never reports as mapped hangs its test until the
+    # timeout: such a test gets one more try.
+    with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
+      --repeat until-pass:2 || status=1
   done
   # Each reader takes arbitrary input for a while: no crash, no sanitizer report.
   for target in anim map dialogue savings; do

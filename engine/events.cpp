@@ -5,6 +5,9 @@
 #include "engine/input.h"
 #include "frontend/credits.h"
 #include "frontend/options.h"
+#include "tournament/break_screen.h"
+#include "tournament/tournament_menu.h"
+#include "tournament/victory.h"
 
 void eventsIdle(Game& game)
 {
@@ -48,6 +51,15 @@ void handleEvents(Game& game)
         break;
     case STATE_PAUSE:
         eventsPause(game);
+        break;
+    case STATE_TOURNAMENT_SETUP:
+        eventsTournamentMenu(game);
+        break;
+    case STATE_BREAK:
+        eventsBreak(game);
+        break;
+    case STATE_VICTORY:
+        eventsVictory(game);
         break;
     default:
         eventsIdle(game);

@@ -14,12 +14,12 @@ constexpr std::array<std::array<const char*, 5>, 3> kMissionTexts{{
      "Restez sous le drone pendant 15 secondes.", "Restez sous le drone pendant 15 secondes.",
      "Récuperez les cléfs pour vous enfuir, tout en survivant."},
     {"Esquivez les fantomes pendant 30 secondes.", "Recuperez les sables du temps.",
-     "Esquivez les debris pendant 30 secondes.",
-     "Sautez sur les plateformes pour suivre Fostig.",
+     "Esquivez les debris pendant 30 secondes.", "Sautez sur les plateformes pour suivre Fostig.",
      "Capturez les drones et evitez les bombes."},
     {"Sautez sur les plateformes en evitant les bombes.",
      "Esquivez les lasers pendant 30 secondes.", "Ramassez les clefs en evitant les lasers.",
-     "Sautez sur les plateformes en evitant les piques.", "Détruisez les leviers pour vaincre Dralo!"},
+     "Sautez sur les plateformes en evitant les piques.",
+     "Détruisez les leviers pour vaincre Dralo!"},
 }};
 
 void createWindow(Game& game)

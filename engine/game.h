@@ -21,7 +21,10 @@
 #include "frontend/options.h"
 #include "frontend/selection.h"
 #include "frontend/shop.h"
+#include "tournament/break_screen.h"
+#include "tournament/goldrush.h"
 #include "tournament/tournament.h"
+#include "tournament/tournament_menu.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -90,10 +93,12 @@ struct Game {
     ViewHandle defaultView;
 
     Options options;
+    Roulette roulette;
     Countdown countdown;
     DialogueBox dialogue;
     Sprite coinIcon;
     int miniGameId = 0;
+    Collect collect;
     RewardPopup reward;
     Tournament tournament;
     Audio audio;
@@ -105,6 +110,7 @@ struct Game {
     std::array<std::array<std::string, 5>, 3> missionText{};
 
     StorySelect storySelect;
+    TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;
     PowerFx powerFx;

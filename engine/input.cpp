@@ -17,7 +17,10 @@ constexpr unsigned kButtonB = 1;
 constexpr unsigned kButtonX = 2;
 constexpr unsigned kButtonStart = 7;
 
-bool inPlay(const Game& game) { return game.state == STATE_TOURNAMENT_ROUND || game.state == STATE_STORY_LEVEL; }
+bool inPlay(const Game& game)
+{
+    return game.state == STATE_TOURNAMENT_ROUND || game.state == STATE_STORY_LEVEL;
+}
 
 void jump(Game& game, int i)
 {
@@ -120,8 +123,7 @@ void eventsPlay(Game& game)
 {
     sfEvent event;
     const int state = game.state;
-    while (game.state == state && game.transition.transitionActive == 0 &&
-           pollEvent(game, event)) {
+    while (game.state == state && game.transition.transitionActive == 0 && pollEvent(game, event)) {
         if (event.type == sfEvtClosed) {
             exitGame(game, 0);
         }

@@ -5,7 +5,10 @@
 namespace {
 
 // A split trigger runs -100 (released) .. +100 (pulled): 0..1 of a pull.
-float pull(float raw) { return (raw + 100.0f) / 200.0f; }
+float pull(float raw)
+{
+    return (raw + 100.0f) / 200.0f;
+}
 
 float combinedTriggers(const AxisArray& raw)
 {

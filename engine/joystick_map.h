@@ -7,7 +7,7 @@
 #include <array>
 
 enum class PadLayout {
-    WindowsLike, // axes already as the game expects them
+    WindowsLike,  // axes already as the game expects them
     SplitTriggers // xpad: LT on Z, RT on R, both resting at -100
 };
 
@@ -21,8 +21,8 @@ PadLayout detectPadLayout(bool hasZ, bool hasR);
 AxisArray mapAxes(PadLayout layout, const AxisArray& raw);
 
 struct MappedMove {
-    bool emit;    // false: the move has no counterpart the game would see
-    int axis;     // the game's axis number
+    bool emit; // false: the move has no counterpart the game would see
+    int axis;  // the game's axis number
     float position;
 };
 

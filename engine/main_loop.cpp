@@ -6,6 +6,10 @@
 #include "engine/update.h"
 #include "frontend/credits.h"
 #include "frontend/hub.h"
+#include "tournament/break_screen.h"
+#include "tournament/round.h"
+#include "tournament/tournament_menu.h"
+#include "tournament/victory.h"
 
 #include <cstdio>
 
@@ -36,16 +40,24 @@ void runMainLoop(Game& game)
         case STATE_MENU:
             runMenu(game);
             break;
-        case STATE_OPTIONS:
         case STATE_TOURNAMENT_SETUP:
-        case STATE_GALLERY:
+            runTournamentMenu(game);
+            break;
         case STATE_TOURNAMENT_ROUND:
+            runRound(game);
+            break;
         case STATE_BREAK:
+            runBreak(game);
+            break;
+        case STATE_VICTORY:
+            runVictory(game);
+            break;
+        case STATE_OPTIONS:
+        case STATE_GALLERY:
         case STATE_STORY_SELECT:
         case STATE_STORY_LEVEL:
         case STATE_SHOP:
         case STATE_ACHIEVEMENTS:
-        case STATE_VICTORY:
             runEmptyScreen(game);
             break;
         default:

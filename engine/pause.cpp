@@ -23,7 +23,8 @@ void destroyPause(Game& game)
 void updatePauseCursor(Game& game)
 {
     constexpr float kItemY[] = {472.0f, 572.0f, 689.0f};
-    const int item = game.pause.pauseItem < 0 ? 0 : (game.pause.pauseItem > 2 ? 2 : game.pause.pauseItem);
+    const int item =
+        game.pause.pauseItem < 0 ? 0 : (game.pause.pauseItem > 2 ? 2 : game.pause.pauseItem);
     game.pause.pauseCursorPos = sfVector2f{785.0f, kItemY[item]};
     while (game.optionsFromPause != 0) {
         runOptions(game);

@@ -12,7 +12,10 @@
 
 namespace {
 
-bool scripted(const Game& game) { return game.platform.mode == PlatformMode::Scripted; }
+bool scripted(const Game& game)
+{
+    return game.platform.mode == PlatformMode::Scripted;
+}
 
 double secondsBetween(std::chrono::steady_clock::time_point a,
                       std::chrono::steady_clock::time_point b)
@@ -211,7 +214,8 @@ void displayWindow(Game& game)
         const auto now = std::chrono::steady_clock::now();
         if (platform.frameStart.time_since_epoch().count() != 0 &&
             platform.clearAt >= platform.frameStart) {
-            platform.timings.update.push_back(secondsBetween(platform.frameStart, platform.clearAt));
+            platform.timings.update.push_back(
+                secondsBetween(platform.frameStart, platform.clearAt));
             platform.timings.draw.push_back(secondsBetween(platform.clearAt, now));
         }
         if (platform.lastDisplay.time_since_epoch().count() != 0) {
@@ -299,7 +303,10 @@ void reportLoadFailure(Game& game, const std::string& path)
     }
 }
 
-bool audioAvailable(Game& game) { return game.platform.audioAvailable; }
+bool audioAvailable(Game& game)
+{
+    return game.platform.audioAvailable;
+}
 
 void exitGame(Game& game, int status)
 {

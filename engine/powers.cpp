@@ -22,7 +22,8 @@ constexpr const char* kPowerFolder = "../Images/SelectionPlayer/Sprites/Power/";
 
 void loadDoubleJumpWings(Game& game)
 {
-    loadFrames(game, game.powerFx.wingsFrames, std::string(kPowerFolder) + "Ailes_double_saut/", 1.0f);
+    loadFrames(game, game.powerFx.wingsFrames, std::string(kPowerFolder) + "Ailes_double_saut/",
+               1.0f);
     game.powerFx.wingsFrameCount = 6;
 }
 
@@ -48,7 +49,10 @@ void loadSprintParticle(Game& game)
 
 namespace {
 
-Player& playerAt(Game& game, int index) { return game.players[static_cast<std::size_t>(index)]; }
+Player& playerAt(Game& game, int index)
+{
+    return game.players[static_cast<std::size_t>(index)];
+}
 
 // Which power an activation ran; the surprise reports the power it drew.
 int runActivation(Game& game, int playerIndex, int powerType)
@@ -142,7 +146,10 @@ void activateShockwave(Game& game, int playerIndex)
     }
 }
 
-void activateSurprise(Game& game, int playerIndex) { runActivation(game, playerIndex, POWER_SURPRISE); }
+void activateSurprise(Game& game, int playerIndex)
+{
+    runActivation(game, playerIndex, POWER_SURPRISE);
+}
 
 void startJumpEffect(Game& game, int playerIndex)
 {
@@ -181,7 +188,8 @@ void updatePowers(Game& game)
             SprintParticle& p = player.sprintParticles[static_cast<std::size_t>(k)];
             p.age += game.dt;
             if (p.age > p.life) {
-                p = player.sprintParticles[static_cast<std::size_t>(player.sprintParticleCount - 1)];
+                p = player
+                        .sprintParticles[static_cast<std::size_t>(player.sprintParticleCount - 1)];
                 --player.sprintParticleCount;
             }
         }

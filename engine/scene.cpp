@@ -8,6 +8,7 @@
 #include "engine/map.h"
 #include "engine/reward.h"
 #include "frontend/hub.h"
+#include "tournament/goldrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +34,9 @@ void drawParticles(Game& game, const Player& p)
         const SprintParticle& s = p.sprintParticles[static_cast<std::size_t>(k)];
         const float a = s.life > 0.0f ? 1.0f - s.age / s.life : 0.0f;
         if (spark) {
-            sfSprite_setColor(spark.get(),
-                              sfColor{255, 255, 255, static_cast<sfUint8>(std::clamp(a, 0.0f, 1.0f) * 150.0f)});
+            sfSprite_setColor(
+                spark.get(),
+                sfColor{255, 255, 255, static_cast<sfUint8>(std::clamp(a, 0.0f, 1.0f) * 150.0f)});
             sfSprite_setScale(spark.get(), sfVector2f{1.0f, 1.0f});
         }
         drawSprite(spark, s.x, s.y, 0.0f, window);
@@ -44,8 +46,9 @@ void drawParticles(Game& game, const Player& p)
         const DustPuff& d = p.dust[static_cast<std::size_t>(k)];
         const float a = d.lifetime > 0.0f ? 1.0f - d.age / d.lifetime : 0.0f;
         if (dust) {
-            sfSprite_setColor(dust.get(),
-                              sfColor{255, 255, 255, static_cast<sfUint8>(std::clamp(a, 0.0f, 1.0f) * 200.0f)});
+            sfSprite_setColor(
+                dust.get(),
+                sfColor{255, 255, 255, static_cast<sfUint8>(std::clamp(a, 0.0f, 1.0f) * 200.0f)});
         }
         drawSprite(dust, d.x, d.y, 0.0f, window);
     }
@@ -111,8 +114,8 @@ void drawPowerEffects(Game& game)
         if (p.shockwaveAnimOn == 1) {
             p.shockwaveAnimTimer += game.dt;
             const int b = effectStep(p.shockwaveAnimTimer, fx.shockwaveFrameCount, 0.3f);
-            drawSprite(fx.shockwaveFrames[static_cast<std::size_t>(b % 7)], p.x, p.y - 70.0f,
-                       0.0f, window);
+            drawSprite(fx.shockwaveFrames[static_cast<std::size_t>(b % 7)], p.x, p.y - 70.0f, 0.0f,
+                       window);
             if (b >= 7) {
                 p.shockwaveAnimTimer = 0.0f;
                 p.shockwaveAnimOn = 0;
@@ -171,7 +174,10 @@ void drawPlayers(Game& game)
     drawPlayerAnims(game);
 }
 
-void drawSceneHud(Game& game) { drawHud(game); }
+void drawSceneHud(Game& game)
+{
+    drawHud(game);
+}
 
 void drawScene(Game& game)
 {
@@ -200,6 +206,11 @@ void drawScene(Game& game)
         }
         drawAchievementPopups(game);
         drawRewardPopup(game);
+        if (game.miniGameId == 1) {
+            // GoldRush: the players stand in front of the coins and the chest.
+            drawItemsGoldRush(game);
+            drawPlayers(game);
+        }
         drawSceneHud(game);
         drawPowerEffects(game);
         break;

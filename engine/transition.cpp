@@ -15,8 +15,9 @@ void loadTransitionPictures(Game& game)
     for (int i = 0; i < kTransitionPictures; ++i) {
         Sprite& frame = t.transitionFrames[static_cast<std::size_t>(i)];
         if (!frame) {
-            frame = createSprite(game, "../Images/InGame/transition/" + std::to_string(i + 1) + ".png",
-                                 ORIGIN_CENTRE);
+            frame =
+                createSprite(game, "../Images/InGame/transition/" + std::to_string(i + 1) + ".png",
+                             ORIGIN_CENTRE);
         }
     }
 }

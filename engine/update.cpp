@@ -121,12 +121,12 @@ void updateHubGravity(Game& game)
         const float feet = p.y + p.height / 2.0f;
         const float half = p.width / 2.0f;
         if (p.vy > 0.0f && p.dropThrough == 0) {
-            const bool middle = p.x + half <= 2820.0f && p.x >= 1039.0f && feet >= 730.0f &&
-                                feet <= 740.0f;
-            const bool right = p.x <= 3840.0f && p.x + half >= 3114.0f && feet >= 470.0f &&
-                               feet <= 480.0f;
-            const bool left = p.x - half <= 723.0f && p.x >= 0.0f && feet >= 470.0f &&
-                              feet <= 480.0f;
+            const bool middle =
+                p.x + half <= 2820.0f && p.x >= 1039.0f && feet >= 730.0f && feet <= 740.0f;
+            const bool right =
+                p.x <= 3840.0f && p.x + half >= 3114.0f && feet >= 470.0f && feet <= 480.0f;
+            const bool left =
+                p.x - half <= 723.0f && p.x >= 0.0f && feet >= 470.0f && feet <= 480.0f;
             if (middle || right || left) {
                 land();
             }

@@ -7,8 +7,12 @@ std::array<std::uint8_t, kIconSize * kIconSize * 4> makeWindowIcon()
 {
     // Six coloured facets round a gold heart, on a dark rounded tile.
     constexpr std::array<std::array<std::uint8_t, 3>, 6> facets{{
-        {0x3A, 0x86, 0xFF}, {0xFF, 0x4D, 0x6D}, {0x2E, 0xC4, 0x6B},
-        {0xFF, 0xC8, 0x3A}, {0x9B, 0x5D, 0xE5}, {0x1F, 0xC8, 0xE0},
+        {0x3A, 0x86, 0xFF},
+        {0xFF, 0x4D, 0x6D},
+        {0x2E, 0xC4, 0x6B},
+        {0xFF, 0xC8, 0x3A},
+        {0x9B, 0x5D, 0xE5},
+        {0x1F, 0xC8, 0xE0},
     }};
     std::array<std::uint8_t, kIconSize * kIconSize * 4> pixels{};
     const float centre = (kIconSize - 1) / 2.0f;
@@ -26,7 +30,7 @@ std::array<std::uint8_t, kIconSize * kIconSize * 4> makeWindowIcon()
                 colour = {0xFF, 0xE0, 0x66};
             } else if (radius < star) {
                 const auto facet =
-                    static_cast<std::size_t>(angle / (2.0f * std::numbers::pi_v<float>) * 6.0f) %
+                    static_cast<std::size_t>(angle / (2.0f * std::numbers::pi_v<float>)*6.0f) %
                     facets.size();
                 colour = facets[facet];
             } else if (radius < star + 1.5f) {

@@ -26,7 +26,10 @@ void loopCredits(Game& game)
     }
 }
 
-void destroyCredits(Game& game) { game.creditsPicture.creditsBackground.reset(); }
+void destroyCredits(Game& game)
+{
+    game.creditsPicture.creditsBackground.reset();
+}
 
 void eventsCredits(Game& game)
 {

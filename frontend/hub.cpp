@@ -79,14 +79,15 @@ constexpr std::array<unsigned, 2> kSecretButtons{1, 0};
 // A D-pad axis this close to 0 is released.
 constexpr float kPadRest = 50.0f;
 
+constexpr std::array<const char*, kMenuPictureCount> kMenuTypes{
+    "BACKGROUND",     "MIDDLEGROUND", "FOREGROUND", "CADRE",   "JOUER_HISTOIRE",
+    "JOUER_TOURNOIS", "OPTIONS",      "CREDITS",    "GALERIE", "BOUTIQUE",
+    "QUITTER",        "AJOUT",        "SUCCESS"};
+
 std::optional<MenuPicture> menuPictureOf(const std::string& type)
 {
-    static constexpr std::array<const char*, kMenuPictureCount> kTypes{
-        "BACKGROUND",     "MIDDLEGROUND", "FOREGROUND", "CADRE",   "JOUER_HISTOIRE",
-        "JOUER_TOURNOIS", "OPTIONS",      "CREDITS",    "GALERIE", "BOUTIQUE",
-        "QUITTER",        "AJOUT",        "SUCCESS"};
     for (int i = 0; i < kMenuPictureCount; ++i) {
-        if (type == kTypes[static_cast<std::size_t>(i)]) {
+        if (type == kMenuTypes[static_cast<std::size_t>(i)]) {
             return static_cast<MenuPicture>(i);
         }
     }

@@ -11,4 +11,7 @@ void runOptions(Game& game)
     game.optionsFromPause = 0;
 }
 
-void eventsOptions(Game& game) { eventsIdle(game); }
+void eventsOptions(Game& game)
+{
+    eventsIdle(game);
+}

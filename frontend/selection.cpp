@@ -426,7 +426,9 @@ void drawSelectionPlayers(Game& game)
         const sfVector2f at = s.panelPos[static_cast<std::size_t>(k)];
         drawSprite(s.panelSprite, at.x, at.y, 0.0f, window);
         drawSprite(s.panelOverlaySprite, at.x, at.y, 0.0f, window);
-        drawSlot(game, kPortraitSlot, kSelectionCharacters, k, at);
+        // The player's own character: the panel must not change under the closing wipe.
+        drawSlot(game, kPortraitSlot, kSelectionCharacters,
+                 game.players[static_cast<std::size_t>(k)].skin, at);
     }
 }
 

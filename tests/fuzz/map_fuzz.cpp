@@ -1,7 +1,7 @@
 // Feeds arbitrary map files to the map readers: the input is split on the
 // byte 0x01 into def.txt, two layer files, a platform set and layouts.
-#include "tests/fuzz/fuzz_game.h"
 #include "engine/map.h"
+#include "tests/fuzz/fuzz_game.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game* game = &fuzzGame();
     static const fs::path folder =
         fs::temp_directory_path() / ("kaleidra-map-fuzz-" + std::to_string(getpid()));
-    static const char* names[] = {"def.txt", "m.txt",  "f.txt", "set.txt",
+    static const char* names[] = {"def.txt",       "m.txt", "f.txt", "set.txt",
                                   "position0.txt", "0.txt", "1.txt"};
     fs::create_directories(folder);
     const std::string input(reinterpret_cast<const char*>(data), size);

@@ -19,7 +19,8 @@ void preparePlayerForPlay(Game& game, int i)
     p.frame = 0;
     p.animState = ANIM_IDLE;
     loadAnimFile(game, "../Images/SelectionPlayer/Sprites/",
-                 "../Images/SelectionPlayer/Sprites/DefPlayer" + std::to_string(p.skin) + ".txt", i);
+                 "../Images/SelectionPlayer/Sprites/DefPlayer" + std::to_string(p.skin) + ".txt",
+                 i);
     p.width = 41.5f;
     p.height = 108.25f;
     p.speed = kBaseSpeed;
@@ -30,8 +31,8 @@ void runBareRound(Game& game, int theme, bool countdown)
     // What leaving the selection screen would have made.
     game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
     game.audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
-    game.powerFx.dustSprite =
-        createSprite(game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
+    game.powerFx.dustSprite = createSprite(
+        game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
     sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
     initHud(game);
     loadMap(game, theme);

@@ -4,8 +4,8 @@
 
 #include "engine/dialogue.h"
 #include "engine/game.h"
-#include "engine/reward.h"
 #include "engine/main_loop.h"
+#include "engine/reward.h"
 #include "tests/runner/bare_round.h"
 
 #include <algorithm>
@@ -146,7 +146,10 @@ void takeScreenshot(Game& game, const RunState& run, const std::string& name)
     }
 }
 
-void pushEvent(Game& game, const sfEvent& event) { game.platform.scriptedEvents.push_back(event); }
+void pushEvent(Game& game, const sfEvent& event)
+{
+    game.platform.scriptedEvents.push_back(event);
+}
 
 void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
 {
@@ -183,10 +186,10 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
         pushButton(game, pad, button, true);
         // The release follows two frames later.
         ScenarioCommand release{command.frame + 2, command.line, {"release", w[1], w[2]}};
-        const auto at = std::upper_bound(run.scenario.commands.begin() +
-                                             static_cast<long>(run.next),
-                                         run.scenario.commands.end(), release.frame,
-                                         [](long f, const ScenarioCommand& c) { return f < c.frame; });
+        const auto at =
+            std::upper_bound(run.scenario.commands.begin() + static_cast<long>(run.next),
+                             run.scenario.commands.end(), release.frame,
+                             [](long f, const ScenarioCommand& c) { return f < c.frame; });
         run.scenario.commands.insert(at, release);
     } else if (name == "axis") {
         const auto pad = static_cast<unsigned>(number(1));
@@ -296,10 +299,10 @@ int main(int argc, char** argv)
         }
     };
     platform.onExit = [&run](Game& g, int status) {
-        const long unreached = static_cast<long>(std::count_if(
-            run.scenario.commands.begin() + static_cast<long>(run.next),
-            run.scenario.commands.end(),
-            [](const ScenarioCommand& c) { return c.words[0] == "check"; }));
+        const long unreached = static_cast<long>(
+            std::count_if(run.scenario.commands.begin() + static_cast<long>(run.next),
+                          run.scenario.commands.end(),
+                          [](const ScenarioCommand& c) { return c.words[0] == "check"; }));
         if (unreached > 0) {
             std::printf("FAIL %s: the game ended (status %d) at frame %ld before %ld check(s)\n",
                         run.scenario.path.c_str(), status, g.platform.frameNumber, unreached);
@@ -326,6 +329,10 @@ int main(int argc, char** argv)
         measureEmptyFrames(game);
     }
     game.state = run.scenario.startState.value_or(STATE_SELECTION);
+    if (game.state == STATE_MENU) {
+        // As if the selection had been left: the intro is over.
+        game.intro.introRunning = 0;
+    }
     if (run.scenario.players > 0) {
         game.nbPlayers = run.scenario.players;
         for (int i = 0; i < run.scenario.players; ++i) {
@@ -334,7 +341,7 @@ int main(int argc, char** argv)
             player.selectedPower = run.scenario.startPlayers[static_cast<std::size_t>(i)].power;
             player.powerType = player.selectedPower;
             preparePlayerForPlay(game, i);
-            // The spots leaving the selection gives, for a run that starts in the hub.
+            // The hub spots leaving the selection gives.
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }

@@ -43,10 +43,9 @@ std::vector<std::string> splitWords(const std::string& line)
 const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands()
 {
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> table{
-        {"connect", {1, 1}},  {"disconnect", {1, 1}}, {"press", {2, 2}},
-        {"release", {2, 2}},  {"tap", {2, 2}},        {"axis", {3, 3}},
-        {"screenshot", {1, 1}}, {"check", {3, 8}},    {"close", {0, 0}},
-        {"end", {0, 0}},      {"print", {1, 8}},        {"dialogue", {1, 1}},
+        {"connect", {1, 1}}, {"disconnect", {1, 1}}, {"press", {2, 2}},      {"release", {2, 2}},
+        {"tap", {2, 2}},     {"axis", {3, 3}},       {"screenshot", {1, 1}}, {"check", {3, 8}},
+        {"close", {0, 0}},   {"end", {0, 0}},        {"print", {1, 8}},      {"dialogue", {1, 1}},
         {"reward", {0, 0}},
     };
     return table;
@@ -201,12 +200,18 @@ const std::map<std::string, PlayerGetter>& playerValues()
 
 bool compare(double left, const std::string& op, double right)
 {
-    if (op == "==") return left == right;
-    if (op == "!=") return left != right;
-    if (op == "<") return left < right;
-    if (op == "<=") return left <= right;
-    if (op == ">") return left > right;
-    if (op == ">=") return left >= right;
+    if (op == "==")
+        return left == right;
+    if (op == "!=")
+        return left != right;
+    if (op == "<")
+        return left < right;
+    if (op == "<=")
+        return left <= right;
+    if (op == ">")
+        return left > right;
+    if (op == ">=")
+        return left >= right;
     return false;
 }
 
@@ -258,8 +263,7 @@ CheckOutcome runCheck(Game& game, const std::vector<std::string>& words)
         std::ifstream file("../" + rest[1]);
         return {!file, text};
     }
-    if (rest.size() == 4 && rest[0] == "file" &&
-        (rest[2] == "contains" || rest[2] == "lacks")) {
+    if (rest.size() == 4 && rest[0] == "file" && (rest[2] == "contains" || rest[2] == "lacks")) {
         std::ifstream file("../" + rest[1], std::ios::binary);
         if (!file) {
             return {false, text + " (no such file)"};

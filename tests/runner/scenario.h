@@ -24,7 +24,7 @@ struct Scenario {
     unsigned seed = 1;
     std::optional<int> startState;
     std::optional<int> bareRoundTheme; // play a bare round on this theme first
-    bool bareRoundCountdown = false;    // ... behind the start countdown
+    bool bareRoundCountdown = false;   // ... behind the start countdown
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path

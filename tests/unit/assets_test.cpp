@@ -158,9 +158,8 @@ TEST(Assets, EveryPathInTheCodeIsListed)
                     continue; // the player's own files
                 }
                 ++seen;
-                EXPECT_TRUE(covered(path))
-                    << entry.path().filename().string() << " opens ../" << path
-                    << ", which tests/assets.txt does not list";
+                EXPECT_TRUE(covered(path)) << entry.path().filename().string() << " opens ../"
+                                           << path << ", which tests/assets.txt does not list";
             }
         }
     }

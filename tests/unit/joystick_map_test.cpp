@@ -30,10 +30,7 @@ TEST(JoystickMap, TriggersShareOneAxisThatRestsAtZero)
     };
     const Case cases[] = {
         {-100, -100, 0}, // at rest: nobody guards
-        {100, -100, 100},
-        {-100, 100, -100},
-        {100, 100, 0},
-        {0, -100, 50},
+        {100, -100, 100}, {-100, 100, -100}, {100, 100, 0}, {0, -100, 50},
     };
     for (const Case& c : cases) {
         AxisArray raw = restingXpad();

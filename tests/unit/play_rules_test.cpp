@@ -36,12 +36,12 @@ TEST(Punch, KnockBackByDistanceAndSide)
         {500, 599, 300, 1, 0, 0, 1010, -500},       // edge of reach still pushes
         {500, 600, 300, 1, 0, 0, 0, 0},             // out of reach
         {500, 440, 300, 0, 0, 0, -(2000 - 600), -500},
-        {500, 560, 300, 0, 0, 0, 0, 0},             // behind the puncher
-        {500, 500, 300, 0, 0, 0, -2000, -500},      // same x: only facing left hits
+        {500, 560, 300, 0, 0, 0, 0, 0},        // behind the puncher
+        {500, 500, 300, 0, 0, 0, -2000, -500}, // same x: only facing left hits
         {500, 500, 300, 1, 0, 0, 0, 0},
-        {500, 560, 400, 1, 0, 0, 0, 0},             // too far below
-        {500, 560, 300, 1, 1, 0, 0, 0},             // shield
-        {500, 560, 300, 1, 0, 1, 0, 0},             // guarding
+        {500, 560, 400, 1, 0, 0, 0, 0}, // too far below
+        {500, 560, 300, 1, 1, 0, 0, 0}, // shield
+        {500, 560, 300, 1, 0, 1, 0, 0}, // guarding
     };
     for (const Case& c : cases) {
         auto game = twoPlayers();

@@ -28,7 +28,8 @@ Music makeMusic(const std::string& path)
 
 struct VolumeTest : testing::Test {
     std::unique_ptr<Game> game = makeScriptedGame(false);
-    std::string wav = (std::filesystem::temp_directory_path() / "kaleidra-volume-test.wav").string();
+    std::string wav =
+        (std::filesystem::temp_directory_path() / "kaleidra-volume-test.wav").string();
 
     void SetUp() override
     {
@@ -37,14 +38,12 @@ struct VolumeTest : testing::Test {
         }
         Sound sample = makeSound();
         ASSERT_TRUE(sfSoundBuffer_saveToFile(sample.buffer.get(), wav.c_str()));
-        Audio& a = game->audio;
         for (Sound* s : allSounds()) {
             *s = makeSound();
         }
         for (Music* m : allMusics()) {
             *m = makeMusic(wav);
         }
-        (void)a;
     }
     void TearDown() override { std::remove(wav.c_str()); }
 
@@ -103,9 +102,9 @@ TEST_F(VolumeTest, VolumeZeroSilencesEveryScreen)
     struct Case {
         int state, storyWorld;
     };
-    const Case cases[] = {{STATE_TOURNAMENT_ROUND, 0}, {STATE_STORY_LEVEL, 0},
-                          {STATE_STORY_LEVEL, 1},      {STATE_STORY_LEVEL, 2},
-                          {STATE_MENU, 0},             {STATE_BREAK, 0}};
+    const Case cases[] = {
+        {STATE_TOURNAMENT_ROUND, 0}, {STATE_STORY_LEVEL, 0}, {STATE_STORY_LEVEL, 1},
+        {STATE_STORY_LEVEL, 2},      {STATE_MENU, 0},        {STATE_BREAK, 0}};
     for (const Case c : cases) {
         game->state = c.state;
         game->storySelect.storyWorld = c.storyWorld;

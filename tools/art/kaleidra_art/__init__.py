@@ -12,7 +12,16 @@ from . import hud; FAMILIES.append(hud)  # noqa: E402,E702
 from . import dialogue_box; FAMILIES.append(dialogue_box)  # noqa: E402,E702
 from . import portraits; FAMILIES.append(portraits)  # noqa: E402,E702
 from . import achievement_icons; FAMILIES.append(achievement_icons)  # noqa: E402,E702
+from . import hud_heads; FAMILIES.append(hud_heads)  # noqa: E402,E702
+from . import selection_screen; FAMILIES.append(selection_screen)  # noqa: E402,E702
+from . import intro; FAMILIES.append(intro)  # noqa: E402,E702
+from . import hub_world; FAMILIES.append(hub_world)  # noqa: E402,E702
+from . import portals; FAMILIES.append(portals)  # noqa: E402,E702
 
+from . import goldrush_art; FAMILIES.append(goldrush_art)  # noqa: E402,E702
+from . import break_art; FAMILIES.append(break_art)  # noqa: E402,E702
+from . import tournament_menu_art; FAMILIES.append(tournament_menu_art)  # noqa: E402,E702
+from . import victory_art; FAMILIES.append(victory_art)  # noqa: E402,E702
 
 def all_outputs():
     out = []

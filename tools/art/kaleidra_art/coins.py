@@ -1,7 +1,7 @@
 """Gold coin: the money icon, and the coin of the Gold Rush mini-game.
 
-spin_frame(k, count) draws step k of a turn seen from the front; only the
-still front face (k = 0) is used for now.
+spin_frame(k, count) draws step k of a turn seen from the front;
+idle/1..8.png are its eight steps (1 is the still front face).
 """
 
 import math
@@ -11,7 +11,7 @@ from .common import (GOLD, GOLD_LIGHT, GOLD_SHADE, INK, Svg, darker, ellipse_d, 
 
 SIZE = 110
 IDLE = "Images/InGame/MiniGames/GoldRush/idle"
-IDLE_FRAMES = 1              # the spin has 8 steps; raise this to ship them
+IDLE_FRAMES = 8              # a full turn, looped by the game every 0.65 s
 
 
 def spin_frame(k: int = 0, count: int = 8) -> Svg:

@@ -25,7 +25,7 @@ from __future__ import annotations
 import math
 import random
 
-from .common import (ACCENT, ACCENT_SHADE, COMIC, DEEP, DUST, DUST_LINE, DUST_SHADE, FACETS,
+from .common import (ACCENT, DEEP, DUST, DUST_LINE, DUST_SHADE, FACETS,
                      GLOW, GLOW_DEEP, GOLD, GOLD_LIGHT, GOLD_SHADE, INK, PANEL_BORDER,
                      PANEL_FILL, PANEL_SHADE, PLAYER, SKY_BOTTOM, SKY_TOP, WHITE, Svg,
                      circle_d, darker, ellipse_d, lighter, mix, n, polygon_d, pts,
@@ -125,8 +125,9 @@ def awning(doc: Svg, x, y, w, h, colours, stripes=7) -> None:
     parts = []
     for i in range(1, stripes, 2):
         x0, x1 = x + i * sw, x + (i + 1) * sw
-        parts.append(polygon_d([(x0, y), (x1, y), (x1 + (x1 - x - w / 2) * 28 / w + 14 * 0, y + h + 20),
-                                (x0 + (x0 - x - w / 2) * 28 / w, y + h + 20)]))
+        spread0, spread1 = (x0 - x - w / 2) * 28 / w, (x1 - x - w / 2) * 28 / w
+        parts.append(polygon_d([(x0, y), (x1, y), (x1 + spread1, y + h + 20),
+                                (x0 + spread0, y + h + 20)]))
     doc.add(f'<path d="{" ".join(parts)}" fill="{colours[1][0]}" clip-path="{clip}"/>')
     doc.add(f'<path d="M{n(x)},{n(y)} H{n(x + w)}" stroke="{INK}" stroke-width="{LW * 2}" '
             f'stroke-linecap="round"/>')
@@ -136,10 +137,11 @@ def tree(doc: Svg, x, base, size, seed, colour=LEAF) -> None:
     """A round cartoon tree: a trunk and a cloud of leaves with a few fruit."""
     rng = random.Random(seed)
     h = size * 1.5
-    doc.shaded(f"M{n(x - size * 0.1)},{base} C{n(x - size * 0.06)},{n(base - h * 0.4)} "
-               f"{n(x - size * 0.12)},{n(base - h * 0.6)} {n(x - size * 0.05)},{n(base - h * 0.75)} "
-               f"L{n(x + size * 0.07)},{n(base - h * 0.75)} C{n(x + size * 0.1)},{n(base - h * 0.5)} "
-               f"{n(x + size * 0.08)},{n(base - h * 0.3)} {n(x + size * 0.13)},{base} Z",
+    s = size
+    doc.shaded(f"M{n(x - s * 0.1)},{base} C{n(x - s * 0.06)},{n(base - h * 0.4)} "
+               f"{n(x - s * 0.12)},{n(base - h * 0.6)} {n(x - s * 0.05)},{n(base - h * 0.75)} "
+               f"L{n(x + s * 0.07)},{n(base - h * 0.75)} C{n(x + s * 0.1)},{n(base - h * 0.5)} "
+               f"{n(x + s * 0.08)},{n(base - h * 0.3)} {n(x + s * 0.13)},{base} Z",
                BARK[0], BARK[1], INK, LW, (5, 0))
     cy = base - h * 0.78
     blobs = [(x, cy - size * 0.3, size * 0.52)]
@@ -204,13 +206,14 @@ def bunting(doc: Svg, p0, p1, sag, seed, size=22) -> None:
 
 
 def bench(doc: Svg, x, base, w=150) -> None:
-    for lx in (x + 18, x + w - 30):
-        _rect(doc, lx, base - 46, 12, 46, IRON, 3, off=(0, 0))
-    _rect(doc, x, base - 56, w, 14, (mix(FACETS[1], PANEL_FILL, 0.35), mix(FACETS[1], INK, 0.3)), 5)
-    _rect(doc, x + 6, base - 96, w - 12, 12, (mix(FACETS[1], PANEL_FILL, 0.35),
-                                              mix(FACETS[1], INK, 0.3)), 5)
-    _rect(doc, x + 6, base - 76, w - 12, 12, (mix(FACETS[1], PANEL_FILL, 0.35),
-                                              mix(FACETS[1], INK, 0.3)), 5)
+    """A park bench seen from the front: legs, seat, a backrest on two uprights."""
+    wood = (mix(FACETS[1], PANEL_FILL, 0.35), mix(FACETS[1], INK, 0.3))
+    for lx in (x + 14, x + w - 26):
+        _rect(doc, lx, base - 44, 12, 44, IRON, 3, off=(0, 0))
+        _rect(doc, lx, base - 104, 12, 56, IRON, 3, off=(0, 0))
+    _rect(doc, x + 4, base - 100, w - 8, 16, wood, 6)
+    _rect(doc, x + 4, base - 78, w - 8, 14, wood, 6)
+    _rect(doc, x - 6, base - 54, w + 12, 16, wood, 6)
 
 
 def planter(doc: Svg, x, base, w, seed, flowers=True) -> None:
@@ -262,8 +265,8 @@ def slab(doc: Svg, x0, x1, top, colour, trim=TRIM, label: str | None = None) -> 
         if label and abs(cx - (x0 + x1) / 2) < 190:
             continue
         c = FACETS[i % 6]
-        doc.add(f'<polygon points="{pts([(cx, top + 16), (cx + 9, top + 26), (cx, top + 36), (cx - 9, top + 26)])}" '
-                f'fill="{c}" stroke="{INK}" stroke-width="2"/>')
+        gem = [(cx, top + 16), (cx + 9, top + 26), (cx, top + 36), (cx - 9, top + 26)]
+        doc.add(f'<polygon points="{pts(gem)}" fill="{c}" stroke="{INK}" stroke-width="2"/>')
     doc.add(f'<path d="M{n(x0 + 6)},{n(top + SLAB + 1)} H{n(x1 - 6)}" stroke="{trim[0]}" '
             f'stroke-width="6"/>')
     if label:
@@ -303,7 +306,8 @@ def _tower(doc: Svg, x, base, w, h, colour, window_colour, seed, alpha=1.0) -> N
     left = [(x - w / 2, base), (x - w / 2, top), (x, crown), (x, base)]
     right = [(x, base), (x, crown), (x + w / 2, top), (x + w / 2, base)]
     g = f'<g opacity="{n(alpha)}">'
-    g += f'<polygon points="{pts(left)}" fill="{light}"/><polygon points="{pts(right)}" fill="{dark}"/>'
+    g += f'<polygon points="{pts(left)}" fill="{light}"/>'
+    g += f'<polygon points="{pts(right)}" fill="{dark}"/>'
     # Bands of facets up the tower.
     for k in range(1, int(h / 90) + 1):
         y = base - k * 90
@@ -348,8 +352,9 @@ def background() -> Svg:
     for i in range(16):
         a0, a1 = math.radians(i * 22.5), math.radians((i + 1) * 22.5)
         c = mix(GOLD_LIGHT, FACETS[i % 6], 0.28)
-        doc.add(f'<polygon points="{pts([(sx, sy), (sx + sr * math.cos(a0), sy + sr * math.sin(a0)), (sx + sr * math.cos(a1), sy + sr * math.sin(a1))])}" '
-                f'fill="{c}" opacity="0.85"/>')
+        wedge = [(sx, sy), (sx + sr * math.cos(a0), sy + sr * math.sin(a0)),
+                 (sx + sr * math.cos(a1), sy + sr * math.sin(a1))]
+        doc.add(f'<polygon points="{pts(wedge)}" fill="{c}" opacity="0.85"/>')
     doc.add(f'<circle cx="{sx}" cy="{sy}" r="{sr * 0.45}" fill="{GOLD_LIGHT}" opacity="0.7"/>')
     # Clouds at three depths.
     for i in range(22):
@@ -376,7 +381,8 @@ def background() -> Svg:
         g += (f'<path d="M{n(bx)},{n(by - r * 1.15)} Q{n(bx + r * 0.55)},{n(by)} {n(bx)},'
               f'{n(by + r * 1.15)} Q{n(bx - r * 0.55)},{n(by)} {n(bx)},{n(by - r * 1.15)} Z" '
               f'fill="{mix(GOLD_LIGHT, c, 0.3)}" opacity="0.8"/>')
-        g += (f'<path d="M{n(bx - r * 0.4)},{n(by + r * 1.05)} L{n(bx - r * 0.25)},{n(by + r * 1.6)} '
+        g += (f'<path d="M{n(bx - r * 0.4)},{n(by + r * 1.05)} '
+              f'L{n(bx - r * 0.25)},{n(by + r * 1.6)} '
               f'M{n(bx + r * 0.4)},{n(by + r * 1.05)} L{n(bx + r * 0.25)},{n(by + r * 1.6)}" '
               f'stroke="{mix(INK, SKY_TOP, 0.4)}" stroke-width="2"/>')
         g += (f'<rect x="{n(bx - r * 0.3)}" y="{n(by + r * 1.6)}" width="{n(r * 0.6)}" '
@@ -425,15 +431,17 @@ def _floor(doc: Svg) -> None:
         pts_ = []
         for i in range(12):
             a = math.radians(i * 30)
-            pts_.append(polygon_d([(cx, top + 46), (cx + 140 * math.cos(a), top + 46 + 20 * math.sin(a)),
-                                   (cx + 140 * math.cos(a + 0.26), top + 46 + 20 * math.sin(a + 0.26))]))
+            cy = top + 46
+            pts_.append(polygon_d([(cx, cy), (cx + 140 * math.cos(a), cy + 20 * math.sin(a)),
+                                   (cx + 140 * math.cos(a + 0.26), cy + 20 * math.sin(a + 0.26))]))
         doc.add(f'<path d="{" ".join(pts_)}" fill="{GOLD_LIGHT}" opacity="0.5"/>')
     # The curb the players walk on.
     doc.add(f'<rect x="-10" y="{top}" width="{WORLD_W + 20}" height="18" fill="{STONE[0]}" '
             f'stroke="{INK}" stroke-width="{LW * 2}"/>')
     doc.add(f'<rect x="0" y="{top + 2}" width="{WORLD_W}" height="14" fill="{STONE[0]}"/>')
     doc.add(f'<rect x="0" y="{top + 11}" width="{WORLD_W}" height="6" fill="{STONE[1]}"/>')
-    doc.add(f'<rect x="0" y="{top + 2}" width="{WORLD_W}" height="4" fill="{WHITE}" opacity="0.5"/>')
+    doc.add(f'<rect x="0" y="{top + 2}" width="{WORLD_W}" height="4" fill="{WHITE}" '
+            f'opacity="0.5"/>')
 
 
 def _left_house(doc: Svg) -> None:
@@ -452,7 +460,8 @@ def _left_house(doc: Svg) -> None:
     awning(doc, 300, 750, 380, 56, (PLAYER[2], (WHITE, WHITE)))
     _rect(doc, 318, 812, 344, 160, (mix(GOLD_LIGHT, WHITE, 0.3), GOLD_LIGHT), 8)
     for k in range(3):
-        doc.add(f'<path d="M{318 + 344 * (k + 1) / 4},{812} V{972}" stroke="{INK}" stroke-width="4"/>')
+        doc.add(f'<path d="M{n(318 + 344 * (k + 1) / 4)},812 V972" stroke="{INK}" '
+                f'stroke-width="4"/>')
     # Cups and cakes in the window.
     for i, cx in enumerate((360, 450, 540, 620)):
         doc.shaded(rounded_rect_d(cx - 18, 918, 36, 30, 8), FACETS[i], darker(FACETS[i], 0.2),
@@ -499,23 +508,21 @@ def _right_house(doc: Svg) -> None:
     for i in range(8):
         y = roof + SLAB + 10 + i * 56
         _rect(doc, x0 + 16, y, 34 + (i % 2) * 10, 44, STONE, 5, 2.5, (0, 3))
-    # A toy shop window with kaleidoscopes and spinning tops.
-    _rect(doc, 3120, 600, 230, 330, (mix(GOLD_LIGHT, WHITE, 0.3), GOLD_LIGHT), 12)
-    doc.add(f'<path d="M3235,600 V930 M3120,760 H3350" stroke="{INK}" stroke-width="4"/>')
+    # Windows upstairs, then a toy shop window full of kaleidoscope stars.
+    window(doc, 3150, 550, 70, 62, lit=True)
+    window(doc, 3260, 550, 70, 62, lit=False)
+    _rect(doc, 3120, 700, 230, 230, (mix(GOLD_LIGHT, WHITE, 0.3), GOLD_LIGHT), 12)
+    doc.add(f'<path d="M3235,700 V930 M3120,815 H3350" stroke="{INK}" stroke-width="4"/>')
     rng = random.Random("toys")
-    for i, (tx, ty) in enumerate(((3170, 720), (3290, 710), (3170, 880), (3295, 885))):
+    for i, (tx, ty) in enumerate(((3175, 760), (3292, 756), (3176, 874), (3294, 878))):
         doc.facet_star(tx, ty, 30, count=rng.choice((5, 6)), line_w=2.5,
                        colours=FACETS[i:] + FACETS[:i])
     _rect(doc, 3108, 928, 254, 18, STONE, 4)
-    awning(doc, 3110, 556, 250, 46, (PLAYER[1], (WHITE, WHITE)), 5)
-    # Windows upstairs between the signs.
-    window(doc, 3160, 520 + 10, 70, 60, lit=True)
-    window(doc, 3260, 520 + 10, 70, 60, lit=False)
+    awning(doc, 3110, 648, 250, 44, (PLAYER[1], (WHITE, WHITE)), 5)
+    doc.label(3235, 976, "Jouets", 30, outline_w=4.5)
     # Two doors under the add-players and options signs.
     door(doc, 3452, 108, 800, (mix(PLAYER[3][0], INK, 0.15), mix(PLAYER[3][1], INK, 0.3)))
     door(doc, 3698, 104, 800, (mix(GLOW_DEEP, INK, 0.25), mix(GLOW_DEEP, INK, 0.4)))
-    for sx in (3440, 3686):
-        pass
     # The roof slab, a railing, and on the roof the shop's stall and the gallery's easel.
     slab(doc, x0, x1, roof, BLUE_HOUSE, TRIM)
     balustrade(doc, x0 + 30, 3360, roof, 36)
@@ -547,8 +554,9 @@ def _terrace(doc: Svg) -> None:
     x0, x1, top = TERRACE
     under = top + SLAB
     # The arcade under the terrace: a shaded back wall with warm lights.
-    doc.add(f'<rect x="{x0 + 20}" y="{under - 4}" width="{x1 - x0 - 40}" height="{FLOOR_Y - under + 4}" '
-            f'fill="{ARCADE[0]}" stroke="{INK}" stroke-width="{LW * 2}"/>')
+    doc.add(f'<rect x="{x0 + 20}" y="{under - 4}" width="{x1 - x0 - 40}" '
+            f'height="{FLOOR_Y - under + 4}" fill="{ARCADE[0]}" stroke="{INK}" '
+            f'stroke-width="{LW * 2}"/>')
     doc.add(f'<rect x="{x0 + 20}" y="{under - 4}" width="{x1 - x0 - 40}" height="40" '
             f'fill="{ARCADE[1]}" opacity="0.6"/>')
     cols = [1050, 1400, 1620, 2260, 2540, 2800]
@@ -562,6 +570,7 @@ def _terrace(doc: Svg) -> None:
     window(doc, 1160, 830, 120, 110, lit=True)
     window(doc, 2340, 830, 120, 110, lit=True)
     window(doc, 2640, 830, 90, 110, lit=False)
+    bench(doc, 1462, FLOOR_Y, 120)
     # The trophy case to the right of the achievements sign, where the
     # portal catches the player.
     cx = 1970
@@ -571,10 +580,11 @@ def _terrace(doc: Svg) -> None:
                f"C{cx - 14},{918} {cx - 36},{912} {cx - 36},{872} Z", GOLD, GOLD_SHADE, INK, LW,
                (5, 5))
     for sgn in (-1, 1):
-        doc.add(f'<path d="M{cx + sgn * 36},{882} q{sgn * 22},2 {sgn * 14},22 q{sgn * -4},8 '
-                f'{sgn * -20},10" fill="none" stroke="{INK}" stroke-width="9" stroke-linecap="round"/>')
-        doc.add(f'<path d="M{cx + sgn * 36},{882} q{sgn * 22},2 {sgn * 14},22 q{sgn * -4},8 '
-                f'{sgn * -20},10" fill="none" stroke="{GOLD}" stroke-width="4" stroke-linecap="round"/>')
+        handle = (f"M{cx + sgn * 36},882 q{sgn * 22},2 {sgn * 14},22 q{sgn * -4},8 "
+                  f"{sgn * -20},10")
+        for colour, width in ((INK, 9), (GOLD, 4)):
+            doc.add(f'<path d="{handle}" fill="none" stroke="{colour}" stroke-width="{width}" '
+                    f'stroke-linecap="round"/>')
     doc.facet_star(cx, 894, 12, count=5, line_w=2)
     doc.gloss(cx - 20, 884, 6, 12, angle=10, opacity=0.5)
     for sx, sy in ((cx - 58, 880), (cx + 56, 868)):
@@ -613,12 +623,10 @@ def _street(doc: Svg) -> None:
     """Between the houses and the terrace: trees, lamps, benches, flowers."""
     tree(doc, 900, FLOOR_Y, 170, "s1")
     planter(doc, 780, FLOOR_Y, 110, "p1")
-    bench(doc, 940, FLOOR_Y, 110)
     lamp(doc, 1000, FLOOR_Y, 250)
     tree(doc, 2960, FLOOR_Y, 180, "s2", LEAF_DARK)
     lamp(doc, 2880, FLOOR_Y, 250)
     planter(doc, 2990, FLOOR_Y, 80, "p2")
-    bench(doc, 1700, FLOOR_Y, 0) if False else None
     # A small secret: a crystal between the two big signs, where a punch finds it.
     sx, sy = SECRET
     soft = doc.blur(6)
@@ -655,8 +663,9 @@ def _bush(doc: Svg, x, w, seed, height=40) -> None:
         if rng.random() < 0.6:
             c = rng.choice((FACETS[0], FACETS[2], WHITE, ACCENT, FACETS[5]))
             fx, fy = bx + rng.uniform(-10, 10), by - r * 0.55
-            doc.add("".join(f'<circle cx="{n(fx + 5 * math.cos(a))}" cy="{n(fy + 5 * math.sin(a))}" '
-                            f'r="4.5" fill="{c}" stroke="{INK}" stroke-width="1.5"/>'
+            doc.add("".join(f'<circle cx="{n(fx + 5 * math.cos(a))}" '
+                            f'cy="{n(fy + 5 * math.sin(a))}" r="4.5" fill="{c}" '
+                            f'stroke="{INK}" stroke-width="1.5"/>'
                             for a in (0, 1.26, 2.51, 3.77, 5.03)))
             doc.add(f'<circle cx="{n(fx)}" cy="{n(fy)}" r="3" fill="{GOLD}"/>')
 
@@ -717,14 +726,6 @@ def foreground() -> Svg:
             _bush(doc, x, w, f"b{i}", rng.uniform(34, 52))
         x += w + rng.uniform(60, 200)
         i += 1
-    # Two leafy corners to frame the world's ends.
-    for cx, sgn in ((0, 1), (WORLD_W, -1)):
-        leaves = []
-        for k in range(6):
-            a = math.radians(-90 + sgn * (20 + k * 14))
-            leaves.append((cx + sgn * 40 + math.cos(a) * 140 * sgn * sgn,
-                           H - 10 + math.sin(a) * 90, 48 - k * 4))
-        doc.blob(leaves, LEAF_DARK[0], LEAF_DARK[1], INK, LW, (6, 6))
     return doc
 
 

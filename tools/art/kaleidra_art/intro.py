@@ -12,7 +12,7 @@ from __future__ import annotations
 import math
 
 from .common import (COMIC, DEEP, FACETS, GLOW, GLOW_DEEP, GOLD_LIGHT, INK, PLAIN, PLAYER,
-                     WHITE, Svg, darker, lighter, mix, n, polygon_d, pts, star_points)
+                     WHITE, Svg, darker, lighter, mix, n, pts, star_points)
 
 INTRO = "Images/Intro"
 

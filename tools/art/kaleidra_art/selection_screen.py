@@ -27,7 +27,7 @@ import random
 
 from . import characters
 from .character_parts import CENTRE_X, GROUND, draw_figure, end, group
-from .common import (ACCENT, ACCENT_SHADE, COMIC, DEEP, FACETS, GLOW, GLOW_DEEP, GOLD,
+from .common import (ACCENT, ACCENT_SHADE, COMIC, FACETS, GLOW, GLOW_DEEP, GOLD,
                      GOLD_LIGHT, GOLD_SHADE, INK, PANEL_BORDER, PANEL_FILL, PANEL_SHADE,
                      PLAIN, PLAYER, SKY_BOTTOM, SKY_TOP, TEXT, TEXT_SOFT, WHITE, Svg,
                      circle_d, darker, ink_width, lighter, mix, n, polygon_d, pts,
@@ -44,7 +44,7 @@ LW = ink_width(SCALE)         # 7.5 px: 3 px on screen
 
 # The panel picture and, inside it, where things go (drawing coordinates).
 PANEL_W, PANEL_H = 562, 1190
-CARD_X0, CARD_X1 = 6, 494
+CARD_X0, CARD_X1 = 14, 486
 CARD_Y0, CARD_Y1 = 58, 1156
 MID_X = 250                   # the card's centre: 100 px on screen
 WINDOW = (34, 132, 466, 616)  # the portrait's window: centred on the row at y 450
@@ -236,7 +236,6 @@ def frame() -> Svg:
     for k in range(4):
         _slot(doc, k)
 
-    # Row captions left of the first seat's arrows.
     # The hints along the bottom.
     bar_w, bar_y = 1560, 960
     doc.add(f'<path d="{rounded_rect_d(W / 2 - bar_w / 2, bar_y - 40, bar_w, 76, 38)}" '
@@ -314,7 +313,7 @@ def panel() -> Svg:
     x, y, w, h = CARD_X0, CARD_Y0, CARD_X1 - CARD_X0, CARD_Y1 - CARD_Y0
     doc.add(f'<path d="{rounded_rect_d(x + 14, y + 18, w, h, 60)}" fill="{INK}" '
             f'opacity="0.4"/>')
-    doc.shaded(rounded_rect_d(x, y, w, h, 60), PANEL_FILL, PANEL_SHADE, PANEL_BORDER, 12,
+    doc.shaded(rounded_rect_d(x, y, w, h, 60), PANEL_FILL, PANEL_SHADE, PANEL_BORDER, 10,
                (0, 20))
     # Tone-on-tone rays from the top, and a divider between the two rows.
     clip = doc.clip(rounded_rect_d(x + 10, y + 10, w - 20, h - 40, 52))
@@ -332,12 +331,12 @@ def label(player: int) -> Svg:
     """texte_jN: the tab over the panel's top border."""
     doc = Svg(500, 120)
     fill, shade = PLAYER[player]
-    tw, th = 380, 100
+    tw, th, ty = 380, 98, 11
     tx = MID_X - tw / 2
-    doc.shaded(rounded_rect_d(tx, 8, tw, th, th / 2), fill, shade, INK, LW, (0, 12))
-    doc.add(f'<path d="{rounded_rect_d(tx + 50, 20, tw - 100, 14, 7)}" fill="{WHITE}" '
+    doc.shaded(rounded_rect_d(tx, ty, tw, th, th / 2), fill, shade, INK, LW, (0, 12))
+    doc.add(f'<path d="{rounded_rect_d(tx + 50, ty + 12, tw - 100, 14, 7)}" fill="{WHITE}" '
             f'opacity="0.35"/>')
-    doc.label(MID_X, 8 + th / 2 + 72 * 0.34, f"Joueur {player}", 72, outline_w=9)
+    doc.label(MID_X, ty + th / 2 + 72 * 0.34, f"Joueur {player}", 72, outline_w=9)
     return doc
 
 

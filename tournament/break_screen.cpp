@@ -1,0 +1,359 @@
+#include "tournament/break_screen.h"
+
+#include "engine/achievements.h"
+#include "engine/animation.h"
+#include "engine/events.h"
+#include "engine/game.h"
+#include "engine/map.h"
+#include "engine/scene.h"
+#include "engine/update.h"
+#include "tournament/round.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kBreakFolder = "../Images/InGame/Break/";
+constexpr const char* kScoreFont = "../Fonts/roboclone.ttf";
+constexpr unsigned kButtonA = 0;
+constexpr int kMiniGamesDrawn = 7;
+constexpr int kMaxDraws = 64;
+constexpr float kBarTop = 64.0f;
+constexpr float kBarSpacing = 169.0f;
+constexpr float kBarX = 1173.0f;
+constexpr float kRevealSeconds = 0.75f;
+constexpr short kRevealShowsPick = 4;
+
+Sprite breakPicture(Game& game, const std::string& name, int origin = ORIGIN_TOP_LEFT)
+{
+    return createSprite(game, kBreakFolder + name, origin);
+}
+
+bool nextRoundExists(const Game& game)
+{
+    return game.tournament.roundsPlayed < game.tournamentSetup.roundCount;
+}
+
+void placeBars(Roulette& r)
+{
+    for (std::size_t k = 0; k < 4; ++k) {
+        r.rouletteBarPos[k] = sfVector2f{kBarX, kBarTop + kBarSpacing * static_cast<float>(k)};
+    }
+}
+
+void startRouletteValues(Game& game)
+{
+    Roulette& r = game.roulette;
+    r.tempColor = sfColor{255, 255, 255, 255};
+    for (std::size_t k = 0; k < 4; ++k) {
+        r.defaultPosY[k] = static_cast<int>(r.podiumPos[k].y);
+        r.goUp[k] = k == 0 ? 1 : 0;
+    }
+    r.scrollSpeed = 30.2f;
+    r.spinTime = 0.0f;
+    r.flickerTimer = 0.0f;
+    r.revealTime = 0.0f;
+    r.flickerIndex = static_cast<short>(gameRandom(game) % 2);
+    r.flickerOn = 1;
+    r.decelerating = 0;
+    r.revealing = 0;
+    r.revealFrame = 0;
+}
+
+// The closing wipe, then the round the roulette drew on a random map.
+void startNextRound(Game& game, bool useScene)
+{
+    runClosingSequence(game, STATE_TOURNAMENT_ROUND, useScene);
+    game.tournament.mapId = gameRandom(game) % 6 + 1;
+    game.miniGameId = game.tournament.picks[static_cast<std::size_t>(game.tournament.roundsPlayed)];
+    resetPlayersForRound(game);
+}
+
+void floatPodiums(Game& game)
+{
+    Roulette& r = game.roulette;
+    const float step = 10.0f * game.dt;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto base = static_cast<float>(r.defaultPosY[k]);
+        if (r.podiumPos[k].y <= base - 10.0f) {
+            r.goUp[k] = 0;
+        } else if (r.podiumPos[k].y >= base + 10.0f) {
+            r.goUp[k] = 1;
+        }
+        const float move = r.goUp[k] != 0 ? -step : step;
+        r.podiumPos[k].y += move;
+        game.players[k].y += move;
+    }
+}
+
+void spinRoulette(Game& game)
+{
+    Roulette& r = game.roulette;
+    if (r.flickerTimer > 0.2f && r.decelerating == 0) {
+        r.flickerIndex = static_cast<short>(gameRandom(game) % 2);
+        r.flickerTimer = 0.0f;
+    }
+    if (nextRoundExists(game) && r.spinTime >= 3.0f) {
+        r.flickerIndex = 0;
+        r.decelerating = 1;
+    }
+    if (r.decelerating != 0) {
+        if (r.scrollSpeed > 0.3f) {
+            r.scrollSpeed *= 0.992f;
+        }
+        if (r.scrollSpeed <= 0.3f) {
+            if (r.rouletteBarPos[0].y == kBarTop) {
+                r.scrollSpeed = 0.0f;
+                r.revealing = 1;
+            } else {
+                for (sfVector2f& bar : r.rouletteBarPos) {
+                    bar.y -= 0.2f;
+                }
+            }
+        }
+    }
+}
+
+void drawBreak(Game& game)
+{
+    Roulette& r = game.roulette;
+    sfRenderWindow* window = game.window.get();
+    clearWindow(game);
+    drawSprite(r.breakBackground, 0.0f, 0.0f, 0.0f, window);
+    for (const sfVector2f& podium : r.podiumPos) {
+        drawSprite(r.breakPlatform, podium.x, podium.y, 0.0f, window);
+    }
+    if (r.revealing != 0) {
+        r.revealTime += game.dt;
+        if (r.pickedGameRules) {
+            sfSprite_setColor(r.pickedGameRules.get(), r.tempColor);
+        }
+        r.revealFrame = static_cast<short>(r.revealTime / kRevealSeconds * 9.0f);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        sfVector2f& bar = r.rouletteBarPos[k];
+        drawSprite(r.rouletteBar, bar.x, bar.y, 0.0f, window);
+        const Sprite& overlay = r.binaryOverlay[static_cast<std::size_t>(r.flickerIndex)];
+        if (r.flickerOn != 0 || k != 1) {
+            drawSprite(overlay, bar.x, bar.y, 0.0f, window);
+        } else {
+            drawSprite(r.pickedGamePicture, bar.x, bar.y, 0.0f, window);
+        }
+        if (r.decelerating != 0) {
+            bar.y -= r.scrollSpeed;
+        }
+    }
+    // A slow frame may jump past the reveal's middle frame.
+    if (r.revealFrame >= kRevealShowsPick) {
+        r.flickerOn = 0;
+    }
+    if (r.revealing != 0 && r.revealFrame < kRevealFrameCount) {
+        drawSprite(r.revealFrames[static_cast<std::size_t>(r.revealFrame)], r.rouletteBarPos[1].x,
+                   r.rouletteBarPos[1].y, 0.0f, window);
+    }
+    if (r.rouletteBarPos[0].y < -105.0f) {
+        placeBars(r);
+    }
+    drawSprite(r.rouletteOverlay, 1153.0f, 0.0f, 0.0f, window);
+    if (r.flickerOn == 0) {
+        drawSprite(r.pickedGameRules, 1200.0f, 654.0f, 0.0f, window);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const sfVector2f pos = r.breakScorePos[k];
+        drawText(r.breakScoreTexts[k], pos.x - 20.0f, pos.y + 130.0f, 0.0f, window);
+        drawSprite(r.breakScreenFrame, pos.x, pos.y, 0.0f, window);
+    }
+    drawScene(game);
+    displayWindow(game);
+}
+
+} // namespace
+
+PickPictures picturesForMiniGame(int miniGameId)
+{
+    switch (miniGameId) {
+    case MINI_GAME_GOLD_RUSH:
+        return {"Collecte.png", "TutoCollecte.png"};
+    case MINI_GAME_PICPIC:
+    case MINI_GAME_XTREM_DODGE_RUSH:
+        return {"Esquive.png", "TutoEsquive.png"};
+    case MINI_GAME_COLOR_RUSH:
+        return {"Securise.png", "TutoSecurise.png"};
+    case MINI_GAME_FIGHT_RUSH:
+        return {"Combat.png", "TutoCombat.png"};
+    case MINI_GAME_LASER_RUSH:
+        return {"Fuis.png", "TutoFuis.png"};
+    case MINI_GAME_FADE_RUSH:
+        return {"Cours.png", "TutoCours.png"};
+    case MINI_GAME_CHASE_RUSH:
+        return {"Chasse.png", "TutoChasse.png"};
+    default:
+        return {"", ""};
+    }
+}
+
+int drawNextMiniGame(Game& game, int previous)
+{
+    for (int tries = 0; tries < kMaxDraws; ++tries) {
+        const int pick = gameRandom(game) % kMiniGamesDrawn + 1;
+        if (pick != previous) {
+            return pick;
+        }
+    }
+    // The generator kept repeating itself: take the next game in turn.
+    const int pick = previous >= 1 && previous < kMiniGamesDrawn ? previous + 1 : 1;
+    std::printf("Roulette : tirage bloque sur %d, jeu %d choisi\n", previous, pick);
+    return pick;
+}
+
+int breakLeader(const std::array<int, 4>& scores)
+{
+    for (std::size_t k = 0; k < 4; ++k) {
+        bool beatsAll = true;
+        for (std::size_t j = 0; j < 4; ++j) {
+            if (j != k && scores[k] <= scores[j]) {
+                beatsAll = false;
+            }
+        }
+        if (beatsAll) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+void initBreak(Game& game)
+{
+    Roulette& r = game.roulette;
+    Tournament& t = game.tournament;
+    t.roundsPlayed += 1;
+    r.breakTime = 0.0f;
+    for (std::size_t k = 0; k < 4; ++k) {
+        r.breakScoreBuffers[k] = std::to_string(t.tournamentScores[k]);
+        r.breakScoreTexts[k] = createText(game, r.breakScoreBuffers[k], 40, kScoreFont);
+    }
+    r.breakBackground = breakPicture(game, "background.jpg");
+    r.breakScreenFrame = breakPicture(game, "ecran_interieur.png", ORIGIN_CENTRE);
+    r.rouletteBar = breakPicture(game, "BarreRoulette.jpg");
+    r.binaryOverlay[0] = breakPicture(game, "BinaireAllume.png");
+    r.binaryOverlay[1] = breakPicture(game, "Binaire.png");
+    r.rouletteOverlay = breakPicture(game, "Overlay.png");
+
+    // A tournament has at most 100 rounds, so index 100 is the last written.
+    const auto played = static_cast<std::size_t>(std::min(t.roundsPlayed, kMaxRounds));
+    t.picks[played] = drawNextMiniGame(game, t.picks[played - 1]);
+    const PickPictures pictures = picturesForMiniGame(t.picks[played]);
+    r.pickedGamePicture = breakPicture(game, pictures.picture);
+    r.pickedGameRules = breakPicture(game, pictures.rules);
+    r.breakPlatform = breakPicture(game, "Plateforme.png");
+    if (r.pickedGameRules) {
+        sfSprite_setColor(r.pickedGameRules.get(), sfColor{255, 255, 255, 0});
+    }
+    for (int k = 0; k < kRevealFrameCount; ++k) {
+        r.revealFrames[static_cast<std::size_t>(k)] =
+            breakPicture(game, "animation/" + std::to_string(k) + ".png");
+    }
+    placeBars(r);
+
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& p = game.players[static_cast<std::size_t>(i)];
+        p.dead = 0;
+        p.dropThrough = 0;
+        p.vx = 0.0f;
+        p.animName = "IDLE";
+        p.animTimer = 0.0f;
+    }
+    const int leader = breakLeader(t.tournamentScores);
+    constexpr float kPlayerX[4] = {181.5f, 420.0f, 660.0f, 900.0f};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float y = static_cast<int>(k) == leader ? 640.0f : 740.0f;
+        r.podiumPos[k] = sfVector2f{91.0f + 236.0f * static_cast<float>(k), y};
+        game.players[k].y = y - 60.0f;
+        game.players[k].x = kPlayerX[k];
+    }
+    r.breakScorePos = {sfVector2f{191.0f, 180.0f}, sfVector2f{422.0f, 180.0f},
+                       sfVector2f{662.0f, 180.0f}, sfVector2f{901.0f, 180.0f}};
+    playMusic(game.audio.musicBreak);
+    game.countdown.startElapsed = 0.0f;
+    game.countdown.endElapsed = 0.0f;
+    freeMap(game);
+}
+
+void loopBreak(Game& game)
+{
+    Roulette& r = game.roulette;
+    openScreen(game);
+    startRouletteValues(game);
+    game.dt = restartClock(game, game.frameClock);
+    r.loopRunning = true;
+    while (game.state == STATE_BREAK) {
+        updateJoysticks(game);
+        updateFrame(game);
+        r.breakTime += game.dt;
+        r.flickerTimer += game.dt;
+        r.spinTime += game.dt;
+        floatPodiums(game);
+        spinRoulette(game);
+        applyVolumes(static_cast<int>(game.options.masterVolume), game);
+        drawBreak(game);
+        if (r.breakTime > kBreakMaxSeconds && nextRoundExists(game)) {
+            startNextRound(game, false);
+        } else if (r.breakTime > kBreakMinSeconds && !nextRoundExists(game)) {
+            unlockAchievement(game, ACH_END_TOURNAMENT);
+            runClosingSequence(game, STATE_VICTORY);
+        }
+        if (game.state == STATE_BREAK) {
+            handleEvents(game);
+        }
+    }
+    r.loopRunning = false;
+}
+
+void destroyBreak(Game& game)
+{
+    Roulette& r = game.roulette;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        game.players[static_cast<std::size_t>(i)].animState = ANIM_IDLE;
+    }
+    stopMusic(game.audio.musicBreak);
+    for (Sprite* sprite : {&r.breakBackground, &r.breakScreenFrame, &r.rouletteBar,
+                           &r.rouletteOverlay, &r.pickedGamePicture, &r.pickedGameRules,
+                           &r.breakPlatform, &r.binaryOverlay[0], &r.binaryOverlay[1]}) {
+        sprite->reset();
+    }
+    for (Sprite& frame : r.revealFrames) {
+        frame.reset();
+    }
+    for (Text& text : r.breakScoreTexts) {
+        text.reset();
+    }
+    // The next break counts its own time; a stale one must never open A.
+    r.breakTime = 0.0f;
+}
+
+void runBreak(Game& game)
+{
+    initBreak(game);
+    loopBreak(game);
+    destroyBreak(game);
+}
+
+void eventsBreak(Game& game)
+{
+    Roulette& r = game.roulette;
+    sfEvent event;
+    while (game.state == STATE_BREAK && pollEvent(game, event)) {
+        if (event.type == sfEvtClosed) {
+            exitGame(game, 0);
+        }
+        // Only the break's own loop may start a round: a mode that has just
+        // written the break and still polls must not reach this.
+        if (r.loopRunning && event.type == sfEvtJoystickButtonPressed &&
+            event.joystickButton.button == kButtonA && r.breakTime > kBreakMinSeconds &&
+            nextRoundExists(game)) {
+            startNextRound(game, true);
+        }
+    }
+}

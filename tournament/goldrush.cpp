@@ -1,0 +1,451 @@
+#include "tournament/goldrush.h"
+
+#include "engine/countdown.h"
+#include "engine/game.h"
+#include "engine/hud.h"
+#include "engine/map.h"
+#include "engine/scene.h"
+#include "engine/update.h"
+#include "tournament/round.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const std::string kFolder = "../Images/InGame/MiniGames/GoldRush/";
+constexpr const char* kTextFont = "../Fonts/roboclone.ttf";
+constexpr std::size_t kChestSound = 0;
+constexpr std::size_t kCoinSound = 1;
+
+// A map without room must not hang the round: spawns give up after this many
+// draws, the chest after the last column of the screen.
+constexpr int kPlacementTries = 200;
+constexpr sfVector2f kChestStart{960.0f, 700.0f};
+constexpr sfVector2f kNoGroundSpot{960.0f, 540.0f};
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+void loadFrames(Game& game, Sprite* frames, int count, const std::string& folder, float scaleX,
+                float scaleY)
+{
+    for (int k = 0; k < count; ++k) {
+        Sprite& s = frames[k];
+        s = createSprite(game, kFolder + folder + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
+        if (s) {
+            sfSprite_setScale(s.get(), sfVector2f{scaleX, scaleY});
+        }
+    }
+}
+
+template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
+{
+    for (Sprite& s : frames) {
+        s.reset();
+    }
+}
+
+// Step 2 of the spawn: a spot in the air. False once the tries are used up.
+bool drawAirSpot(Game& game, float& x, float& y, int& tries)
+{
+    do {
+        if (tries >= kPlacementTries) {
+            return false;
+        }
+        ++tries;
+        x = static_cast<float>(gameRandom(game) % 1904 + 8);
+        y = static_cast<float>(gameRandom(game) % 800 + 15);
+    } while (isSolidAt(game, x, y + 15.0f) != 0);
+    return true;
+}
+
+// Step 3: the drawn spot falls to the ground, drawing again off the screen.
+bool fallToGround(Game& game, float& x, float& y, int& tries)
+{
+    if (!drawAirSpot(game, x, y, tries)) {
+        return false;
+    }
+    while (isSolidAt(game, x, y + 16.0f) == 0) {
+        y += 1.0f;
+        if ((isSolidAt(game, x, y + 15.0f) != 0 || y >= 1080.0f) &&
+            !drawAirSpot(game, x, y, tries)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Anywhere above a player in his 140-px column is too close to him.
+bool nearAPlayer(const Game& game, float x, float y)
+{
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        if (x >= p.x - 70.0f && x <= p.x + 70.0f && y <= p.y + 70.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int frameAt(float timer, int count, float seconds)
+{
+    return static_cast<int>(static_cast<float>(count) * timer / seconds);
+}
+
+} // namespace
+
+void loadPopFramesGoldRush(Game& game)
+{
+    // Drawn upside down: the burst opens downwards onto the ground.
+    loadFrames(game, game.collect.popFrames.data(), 5, "Pop/", 1.0f, -1.0f);
+}
+
+void destroyPopFramesGoldRush(Game& game)
+{
+    releaseFrames(game.collect.popFrames);
+}
+
+void placeDropPointGoldRush(Game& game)
+{
+    sfVector2f& chest = game.collect.dropPoint;
+    chest = kChestStart;
+    while (isSolidAt(game, chest.x, chest.y + 65.0f) == 0) {
+        chest.y += 1.0f;
+        if (chest.y > 1080.0f) {
+            chest.y = 0.0f;
+            chest.x += 1.0f;
+            if (chest.x >= static_cast<float>(kWorldWidth)) {
+                chest = kChestStart;
+                std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
+                            static_cast<double>(chest.x), static_cast<double>(chest.y));
+                return;
+            }
+        }
+    }
+}
+
+int isItemOverlappingGoldRush(Game& game, int item)
+{
+    if (item < 0 || item >= kMaxPickups) {
+        return 0;
+    }
+    const Pickup& it = game.collect.pickups[at(item)];
+    for (int j = 0; j < item; ++j) {
+        const Pickup& other = game.collect.pickups[at(j)];
+        if (std::fabs(other.x - it.x) <= 20.0f && std::fabs(other.y - it.y) <= 20.0f) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void spawnItemGoldRush(Game& game, int item)
+{
+    if (item < 0 || item >= kMaxPickups) {
+        return;
+    }
+    Collect& c = game.collect;
+    Pickup& it = c.pickups[at(item)];
+    int tries = 0;
+    bool grounded = false; // a spot on the ground was found, even a crowded one
+    sfVector2f lastGround{};
+    bool placed = false;
+    float x = 0.0f;
+    float y = 0.0f;
+    while (fallToGround(game, x, y, tries)) {
+        grounded = true;
+        lastGround = sfVector2f{x, y};
+        it.x = x;
+        it.y = y;
+        if (!nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0) {
+            placed = true;
+            break;
+        }
+    }
+    if (!placed) {
+        const sfVector2f spot = grounded ? lastGround : kNoGroundSpot;
+        it.x = spot.x;
+        it.y = spot.y;
+        std::printf("GoldRush : pas de place libre pour l'objet %d apres %d essais, place en "
+                    "(%.0f, %.0f)\n",
+                    item, kPlacementTries, static_cast<double>(spot.x),
+                    static_cast<double>(spot.y));
+    }
+    it.carried = 0;
+    it.collected = 0;
+    it.popping = 1;
+    it.animTimer = 0.0f;
+    if (item >= c.pickupCount) {
+        c.pickupCount += 1;
+    }
+}
+
+void collectItemsGoldRush(Game& game)
+{
+    Collect& c = game.collect;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            const Player& p = game.players[at(i)];
+            if (std::fabs(p.x - it.x) < 30.0f && std::fabs(p.y - it.y) < 50.0f &&
+                c.carried[at(i)] < kCarryLimit && it.carried == 0) {
+                playSound(game.audio.modeSounds[kCoinSound]);
+                it.collected = 1;
+                it.animTimer = 0.0f;
+                it.frame = 0;
+                it.carried = 1;
+                c.carried[at(i)] += 1;
+            }
+        }
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        if (std::fabs(p.x - c.dropPoint.x) < 53.0f && std::fabs(p.y - c.dropPoint.y) < 58.0f) {
+            if (c.carried[at(i)] > 0) {
+                c.dropAnimOn = 1;
+                playSound(game.audio.modeSounds[kChestSound]);
+            }
+            c.delivered[at(i)] += c.carried[at(i)];
+            c.carried[at(i)] = 0;
+        }
+    }
+}
+
+void dropItemsGoldRush(Game& game)
+{
+    Collect& c = game.collect;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        if (std::fabs(p.knockX) <= 0.1f) {
+            continue;
+        }
+        for (int k = 0; k < c.carried[at(i)]; ++k) {
+            if (c.pickupCount >= kMaxPickups) {
+                break; // a full table loses the coin
+            }
+            Pickup& it = c.pickups[at(c.pickupCount)];
+            it.x = p.x + static_cast<float>(gameRandom(game) % 200 - 100);
+            it.y = p.y + static_cast<float>(gameRandom(game) % 100 - 50);
+            it.collected = 0;
+            it.popping = 0;
+            it.carried = 0;
+            it.animTimer = 0.0f;
+            it.frame = 0;
+            c.pickupCount += 1;
+        }
+        c.carried[at(i)] = 0;
+    }
+}
+
+bool roundOverGoldRush(const Game& game, int& winner)
+{
+    const Collect& c = game.collect;
+    winner = -1;
+    if (c.roundTimer <= 0.0f) {
+        int best = 0;
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            if (c.delivered[at(i)] > best) {
+                best = c.delivered[at(i)];
+                winner = i;
+            } else if (c.delivered[at(i)] == best) {
+                winner = -1; // a shared top, or nobody above 0
+            }
+        }
+        return true;
+    }
+    int alive = 0;
+    int last = -1;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        if (game.players[at(i)].dead == 0) {
+            ++alive;
+            last = i;
+        }
+    }
+    if (alive == 1 && game.nbPlayers > 1) {
+        winner = last;
+        return true;
+    }
+    return alive == 0;
+}
+
+void updateRulesGoldRush(Game& game)
+{
+    Collect& c = game.collect;
+    carryByPlatform(game, &c.dropPoint.x, &c.dropPoint.y, sfVector2f{0.0f, 72.0f});
+    collectItemsGoldRush(game);
+    dropItemsGoldRush(game);
+    int winner = -1;
+    if (roundOverGoldRush(game, winner)) {
+        endMiniGameRound(game, winner, true, false);
+    }
+    c.spawnTimer -= game.dt;
+    if (c.spawnTimer <= 0.0f) {
+        spawnItemGoldRush(game, c.pickupCount);
+        c.spawnTimer = 1.0f;
+    }
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        it.animTimer += game.dt;
+        carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, 16.0f});
+    }
+    c.roundTimer -= game.dt;
+}
+
+void initGoldRush(Game& game)
+{
+    Collect& c = game.collect;
+    c.dropFrameCount = 6;
+    c.pickupFrameCount = 8;
+    c.popFrameCount = 5;
+    loadPopFramesGoldRush(game);
+    loadFrames(game, c.chestFrames.data(), 6, "coffre/", 1.0f, 1.0f);
+    loadFrames(game, c.coinFrames.data(), 8, "piece/", 0.7f, 0.7f);
+    loadFrames(game, c.stackFrames.data(), 6, "Stack/", 1.0f, 1.0f);
+    loadFrames(game, c.idleFrames.data(), 8, "idle/", 0.7f, 0.7f);
+    placeDropPointGoldRush(game);
+    c.collectText = createText(game, "", 30, kTextFont);
+    c.roundTimer = static_cast<float>(game.tournamentSetup.roundDuration);
+    c.spawnTimer = 1.0f;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        c.delivered[at(i)] = 0;
+        c.carried[at(i)] = 0;
+    }
+    c.pickupCount = 0;
+    for (int k = 0; k < 5; ++k) {
+        spawnItemGoldRush(game, k);
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& p = game.players[at(i)];
+        p.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
+        p.y = 500.0f;
+        p.vx = 0.0f;
+        p.vy = 0.0f;
+        p.knockX = 0.0f;
+        p.knockY = 0.0f;
+        p.dead = 0;
+    }
+    c.dropAnimOn = 0;
+    c.dropAnimTimer = 0.0f;
+    game.audio.modeSounds[kChestSound] =
+        createSound(game, "../Sounds/MiniGames/GoldRush/Coffre.ogg");
+    game.audio.modeSounds[kCoinSound] = createSound(game, "../Sounds/MiniGames/GoldRush/Piece.ogg");
+    playWorldMusic(game);
+    game.hud.showScoreFrames = 1;
+    game.hud.showCentrePanel = 1;
+    setHudTimerText(game, c.roundTimer);
+}
+
+void loopGoldRush(Game& game)
+{
+    Collect& c = game.collect;
+    Countdown& cd = game.countdown;
+    seedRandomFromTime(game);
+    beginMiniGameLoop(game);
+    while (miniGameRunning(game)) {
+        if (cd.startElapsed <= kStartCountdownSeconds) {
+            cd.startElapsed += game.dt;
+        }
+        updateJoysticks(game);
+        updateFrame(game);
+        if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
+            updateRulesGoldRush(game);
+        }
+        clearWindow(game);
+        setHudTimerText(game, c.roundTimer);
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            setHudScoreText(game, i, static_cast<float>(c.delivered[at(i)]));
+        }
+        drawScene(game);
+        if (cd.startElapsed <= kStartCountdownSeconds) {
+            drawStartCountdown(game);
+        }
+        if (c.roundTimer <= 5.0f) {
+            if (cd.endElapsed <= 5.0f) {
+                cd.endElapsed += game.dt;
+            }
+            drawEndCountdown(game);
+        }
+        displayWindow(game);
+        miniGameEvents(game);
+    }
+}
+
+void destroyGoldRush(Game& game)
+{
+    Collect& c = game.collect;
+    releaseFrames(c.chestFrames);
+    releaseFrames(c.coinFrames);
+    releaseFrames(c.idleFrames);
+    releaseFrames(c.stackFrames);
+    destroyPopFramesGoldRush(game);
+    game.audio.modeSounds[kChestSound].reset();
+    game.audio.modeSounds[kCoinSound].reset();
+    c.collectText.reset();
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        c.delivered[at(i)] = 0;
+        c.carried[at(i)] = 0;
+        setHudScoreText(game, i, 0.0f);
+    }
+    c.pickupCount = 0;
+    game.hud.showScoreFrames = 0;
+    game.hud.showCentrePanel = 0;
+    finishMiniGame(game);
+}
+
+void runGoldRush(Game& game)
+{
+    initGoldRush(game);
+    loopGoldRush(game);
+    destroyGoldRush(game);
+}
+
+void drawItemsGoldRush(Game& game)
+{
+    Collect& c = game.collect;
+    sfRenderWindow* window = game.window.get();
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            it.frame = frameAt(it.animTimer, 8, 0.65f);
+            drawSprite(c.popFrames[at(it.frame % 5)], it.x, it.y, 0.0f, window);
+            if (it.frame >= 5) {
+                it.animTimer = 0.0f;
+                it.frame = 0;
+                it.popping = 0;
+            }
+        } else if (it.collected == 0) {
+            it.frame = frameAt(it.animTimer, 8, 0.65f);
+            drawSprite(c.idleFrames[at(it.frame % 8)], it.x, it.y, 0.0f, window);
+        } else {
+            it.frame = frameAt(it.animTimer, 8, 0.4f);
+            drawSprite(c.coinFrames[at(it.frame % 8)], it.x, it.y - 50.0f, 0.0f, window);
+            if (it.frame >= 8) {
+                // The last record fills the gap; it shows from the next frame.
+                it = Pickup{};
+                c.pickups[at(k)] = c.pickups[at(c.pickupCount - 1)];
+                c.pickupCount -= 1;
+            }
+        }
+    }
+    if (c.dropAnimOn == 0) {
+        drawSprite(c.chestFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
+    } else {
+        c.dropAnimTimer += game.dt;
+        const int frame = frameAt(c.dropAnimTimer, 6, 0.6f);
+        drawSprite(c.chestFrames[at(frame % 6)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
+        if (frame >= 6) {
+            c.dropAnimTimer = 0.0f;
+            c.dropAnimOn = 0;
+        }
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        const int stack = std::clamp(c.carried[at(i)], 0, kCarryLimit);
+        drawSprite(c.stackFrames[at(stack)], p.x, p.y - 100.0f, 0.0f, window);
+    }
+}

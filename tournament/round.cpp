@@ -1,0 +1,156 @@
+#include "tournament/round.h"
+
+#include "engine/countdown.h"
+#include "engine/events.h"
+#include "engine/game.h"
+#include "engine/map.h"
+#include "engine/scene.h"
+#include "tournament/goldrush.h"
+
+#include <cstdio>
+
+int themeForMapId(int mapId)
+{
+    switch (mapId) {
+    case 1:
+        return THEME_ADVENTURE;
+    case 2:
+        return THEME_HORROR;
+    case 3:
+        return THEME_RETRO;
+    case 4:
+        return THEME_GLITCH;
+    case 5:
+        return THEME_SCIFI;
+    case 6:
+        return THEME_TIME;
+    case 7:
+        return THEME_GLITCH_V2;
+    default:
+        return -1;
+    }
+}
+
+void addRoundPoint(Game& game, int player)
+{
+    if (player < 0 || player >= kMaxPlayers) {
+        return;
+    }
+    game.tournament.tournamentScores[static_cast<std::size_t>(player)] += 1;
+}
+
+void runLogRush(Game& /*game*/) {}
+
+void armRoundReward(Game& game)
+{
+    RewardPopup& reward = game.reward;
+    reward.rewardState = REWARD_WAIT;
+    reward.rewardTimer = 2.0f;
+    reward.rewardTextPos.y = 150.0f;
+    reward.rewardSoundPlayed = 0;
+    reward.rewardAmount = kRoundReward;
+}
+
+void beginMiniGameLoop(Game& game)
+{
+    openScreen(game);
+    game.dt = restartClock(game, game.frameClock);
+}
+
+bool miniGameRunning(const Game& game)
+{
+    return game.state == STATE_TOURNAMENT_ROUND || game.state == STATE_PAUSE;
+}
+
+void miniGameEvents(Game& game)
+{
+    if (game.countdown.startElapsed >= kStartCountdownSeconds && miniGameRunning(game)) {
+        handleEvents(game);
+    }
+}
+
+void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene)
+{
+    addRoundPoint(game, winner);
+    if (withTransition) {
+        runClosingSequence(game, STATE_BREAK, useScene);
+    } else {
+        game.state = STATE_BREAK;
+    }
+}
+
+void finishMiniGame(Game& game)
+{
+    stopWorldMusics(game);
+    game.countdown.startElapsed = 0.0f;
+    armRoundReward(game);
+}
+
+void runMiniGame(Game& game)
+{
+    if (game.miniGameId == MINI_GAME_NONE) {
+        return;
+    }
+    const int theme = themeForMapId(game.tournament.mapId);
+    if (theme >= 0) {
+        loadMap(game, theme);
+    }
+    switch (game.miniGameId) {
+    case MINI_GAME_GOLD_RUSH:
+        runGoldRush(game);
+        break;
+    case MINI_GAME_LOG_RUSH:
+        runLogRush(game);
+        break;
+    default:
+        // Not in the game yet: the round ends at once.
+        break;
+    }
+    if (game.state == STATE_TOURNAMENT_ROUND) {
+        // A mode that returns without ending its round gives nobody the
+        // point; waiting for it would spin for ever.
+        addRoundPoint(game, -1);
+        finishMiniGame(game);
+        game.state = STATE_BREAK;
+    } else if (game.state != STATE_BREAK) {
+        // Quit from the pause: no break will release this round's map.
+        freeMap(game);
+    }
+}
+
+void startFirstRound(Game& game)
+{
+    resetPlayersForRound(game);
+    if (game.tournament.roundsPlayed != 0) {
+        return;
+    }
+    game.tournament.mapId = kFirstRoundMapId;
+    game.miniGameId = MINI_GAME_GOLD_RUSH;
+    game.tournament.picks[0] = MINI_GAME_GOLD_RUSH;
+    runMiniGame(game);
+    game.miniGameId = MINI_GAME_NONE;
+}
+
+void playRound(Game& game)
+{
+    initStartCountdown(game);
+    initEndCountdown(game);
+    // What a previous tournament left must not play before the first round.
+    if (game.tournament.roundsPlayed == 0) {
+        game.miniGameId = MINI_GAME_NONE;
+    }
+    runMiniGame(game);
+    game.miniGameId = MINI_GAME_NONE;
+    startFirstRound(game);
+}
+
+void destroyRound(Game& game)
+{
+    destroyCountdowns(game);
+}
+
+void runRound(Game& game)
+{
+    playRound(game);
+    destroyRound(game);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The round runner, the mini-game dispatcher and the frame every mini-game
+// shares: start countdown, per-frame order, end protocol and clean-up.
+
+struct Game;
+
+enum MiniGameId : int {
+    MINI_GAME_NONE = 0,
+    MINI_GAME_GOLD_RUSH = 1,
+    MINI_GAME_PICPIC = 2,
+    MINI_GAME_COLOR_RUSH = 3,
+    MINI_GAME_FIGHT_RUSH = 4,
+    MINI_GAME_XTREM_DODGE_RUSH = 5,
+    MINI_GAME_LASER_RUSH = 6,
+    MINI_GAME_FADE_RUSH = 7,
+    MINI_GAME_LOG_RUSH = 8,
+    MINI_GAME_CHASE_RUSH = 9,
+};
+
+inline constexpr int kFirstRoundMapId = 3;
+inline constexpr float kStartCountdownSeconds = 4.0f;
+inline constexpr int kRoundReward = 20;
+
+// The map theme loadMap receives for a MapId, or -1 when it loads nothing.
+int themeForMapId(int mapId);
+
+void runRound(Game& game);
+void playRound(Game& game);
+void startFirstRound(Game& game);
+void runMiniGame(Game& game);
+void destroyRound(Game& game);
+// player -1: nobody scores.
+void addRoundPoint(Game& game, int player);
+void runLogRush(Game& game);
+
+// The shared frame, for the mini-games.
+// Loop entry: the closing wipe that led here ends, the opening one starts.
+void beginMiniGameLoop(Game& game);
+// The loop's test: the round runs (or is paused).
+bool miniGameRunning(const Game& game);
+// Step 8 of the frame: events once the countdown is over, and only while
+// the round still holds the screen (a round that has just written the break
+// must not hand this frame's buttons to the break).
+void miniGameEvents(Game& game);
+// End protocol: the point, then the break (with the closing wipe unless
+// `withTransition` is false; `useScene` redraws the scene under it).
+void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene);
+// Common part of every destroyX: musics off, countdown reset, reward armed.
+void finishMiniGame(Game& game);
+// The 20-gold reward pop-up every round pays.
+void armRoundReward(Game& game);

@@ -1,0 +1,166 @@
+#include "tournament/tournament_menu.h"
+
+#include "engine/events.h"
+#include "engine/game.h"
+#include "engine/scene.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kSetupFolder = "../Images/InGame/Tournament/";
+constexpr const char* kValueFont = "../Fonts/roboclone.ttf";
+constexpr unsigned kButtonA = 0;
+constexpr unsigned kButtonB = 1;
+constexpr float kRowCursorY[3] = {261.0f, 427.0f, 593.0f};
+constexpr float kColumnCursorX[3] = {347.0f, 842.0f, 1300.0f};
+
+Sprite setupPicture(Game& game, const char* name, int origin)
+{
+    return createSprite(game, std::string(kSetupFolder) + name, origin);
+}
+
+void showValue(int value, std::string& buffer, Text& text)
+{
+    buffer = std::to_string(value);
+    setTextString(text, buffer);
+}
+
+void refuse(Game& game)
+{
+    playSound(game.storySelect.errorSound);
+}
+
+// One step of `value` by `delta` within [low, high]; refused at a bound.
+void stepValue(Game& game, int& value, int delta, int low, int high)
+{
+    const int next = value + delta;
+    if (next < low || next > high) {
+        refuse(game);
+        return;
+    }
+    value = next;
+}
+
+void moveSideways(Game& game, float position)
+{
+    TournamentSetup& s = game.tournamentSetup;
+    const int sign = position < 0.0f ? -1 : 1;
+    switch (s.tournamentRow) {
+    case 0:
+        stepValue(game, s.roundCount, sign, kMinRounds, kMaxRounds);
+        showValue(s.roundCount, s.roundCountBuffer, s.roundCountText);
+        break;
+    case 1:
+        stepValue(game, s.roundDuration, sign * kRoundDurationStep, kMinRoundDuration,
+                  kMaxRoundDuration);
+        showValue(s.roundDuration, s.roundDurationBuffer, s.roundDurationText);
+        break;
+    default:
+        stepValue(game, s.tournamentColumn, sign, 0, 2);
+        break;
+    }
+}
+
+} // namespace
+
+void initTournamentMenu(Game& game)
+{
+    TournamentSetup& s = game.tournamentSetup;
+    s.roundCount = 5;
+    s.roundDuration = 30;
+    s.roundCountText = createText(game, "", 40, kValueFont);
+    s.roundDurationText = createText(game, "", 40, kValueFont);
+    showValue(s.roundCount, s.roundCountBuffer, s.roundCountText);
+    showValue(s.roundDuration, s.roundDurationBuffer, s.roundDurationText);
+    s.tournamentRow = 0;
+    s.tournamentColumn = 0;
+    s.rowCursorPos = sfVector2f{304.0f, kRowCursorY[0]};
+    s.columnCursorPos = sfVector2f{kColumnCursorX[0], 694.0f};
+    s.buttonAPos = sfVector2f{843.0f, 889.0f};
+    s.buttonBPos = sfVector2f{1360.0f, 889.0f};
+    s.background = setupPicture(game, "background.jpg", ORIGIN_TOP_LEFT);
+    s.panel = setupPicture(game, "pannel.png", ORIGIN_CENTRE);
+    s.smallCursor = setupPicture(game, "smallCursor.png", ORIGIN_TOP_LEFT);
+    s.rowCursor = setupPicture(game, "curseur.png", ORIGIN_TOP_LEFT);
+    s.buttonASprite = setupPicture(game, "bouton_A.png", ORIGIN_TOP_LEFT);
+    s.buttonBSprite = setupPicture(game, "bouton_B.png", ORIGIN_TOP_LEFT);
+}
+
+void displayTournamentMenu(Game& game)
+{
+    TournamentSetup& s = game.tournamentSetup;
+    sfRenderWindow* window = game.window.get();
+    if (game.state == STATE_TOURNAMENT_SETUP) {
+        drawSprite(s.background, 0.0f, 0.0f, 0.0f, window);
+        drawSprite(s.panel, 960.0f, 540.0f, 0.0f, window);
+        drawSprite(s.smallCursor, s.columnCursorPos.x, s.columnCursorPos.y, 0.0f, window);
+        drawSprite(s.buttonASprite, s.buttonAPos.x, s.buttonAPos.y, 0.0f, window);
+        drawSprite(s.buttonBSprite, s.buttonBPos.x, s.buttonBPos.y, 0.0f, window);
+        drawSprite(s.rowCursor, s.rowCursorPos.x, s.rowCursorPos.y, 0.0f, window);
+        drawText(s.roundCountText, 1057.0f, 260.0f, 0.0f, window);
+        drawText(s.roundDurationText, 921.0f, 430.0f, 0.0f, window);
+    }
+    drawTransition(game);
+    displayWindow(game);
+}
+
+void loopTournamentMenu(Game& game)
+{
+    TournamentSetup& s = game.tournamentSetup;
+    openScreen(game);
+    game.dt = restartClock(game, game.frameClock);
+    while (game.state == STATE_TOURNAMENT_SETUP) {
+        game.dt = restartClock(game, game.frameClock);
+        handleEvents(game);
+        s.columnCursorPos.x = kColumnCursorX[s.tournamentColumn];
+        s.rowCursorPos.y = kRowCursorY[s.tournamentRow];
+        displayTournamentMenu(game);
+    }
+}
+
+void destroyTournamentMenu(Game& game)
+{
+    TournamentSetup& s = game.tournamentSetup;
+    for (Sprite* sprite : {&s.background, &s.panel, &s.smallCursor, &s.rowCursor, &s.buttonASprite,
+                           &s.buttonBSprite}) {
+        sprite->reset();
+    }
+    s.roundCountText.reset();
+    s.roundDurationText.reset();
+}
+
+void runTournamentMenu(Game& game)
+{
+    initTournamentMenu(game);
+    loopTournamentMenu(game);
+    destroyTournamentMenu(game);
+}
+
+void eventsTournamentMenu(Game& game)
+{
+    TournamentSetup& s = game.tournamentSetup;
+    sfEvent event;
+    while (game.state == STATE_TOURNAMENT_SETUP && pollEvent(game, event)) {
+        if (event.type == sfEvtClosed) {
+            exitGame(game, 0);
+        }
+        if (event.type == sfEvtJoystickMoved) {
+            const float position = event.joystickMove.position;
+            if (position != -100.0f && position != 100.0f) {
+                continue;
+            }
+            if (event.joystickMove.axis == sfJoystickY) {
+                stepValue(game, s.tournamentRow, position < 0.0f ? -1 : 1, 0, 2);
+            } else if (event.joystickMove.axis == sfJoystickX) {
+                moveSideways(game, position);
+            }
+        } else if (event.type == sfEvtJoystickButtonPressed) {
+            if (event.joystickButton.button == kButtonA) {
+                runClosingSequence(game, STATE_TOURNAMENT_ROUND);
+            } else if (event.joystickButton.button == kButtonB) {
+                runClosingSequence(game, STATE_MENU);
+            }
+        }
+    }
+}
