@@ -6,6 +6,26 @@
 
 #include <memory>
 
+// Controller events as the platform layer hands them to the handlers.
+inline sfEvent padButton(unsigned pad, unsigned which)
+{
+    sfEvent e{};
+    e.type = sfEvtJoystickButtonPressed;
+    e.joystickButton.joystickId = pad;
+    e.joystickButton.button = which;
+    return e;
+}
+
+inline sfEvent padStick(unsigned pad, int axis, float position)
+{
+    sfEvent e{};
+    e.type = sfEvtJoystickMoved;
+    e.joystickMove.joystickId = pad;
+    e.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
+    e.joystickMove.position = position;
+    return e;
+}
+
 inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
 {
     auto game = std::make_unique<Game>();

@@ -12,25 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-sfEvent button(unsigned pad, unsigned which)
-{
-    sfEvent e{};
-    e.type = sfEvtJoystickButtonPressed;
-    e.joystickButton.joystickId = pad;
-    e.joystickButton.button = which;
-    return e;
-}
-
-sfEvent stick(unsigned pad, int axis, float position)
-{
-    sfEvent e{};
-    e.type = sfEvtJoystickMoved;
-    e.joystickMove.joystickId = pad;
-    e.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
-    e.joystickMove.position = position;
-    return e;
-}
-
 void feed(Game& game, const std::vector<sfEvent>& events)
 {
     for (const sfEvent& e : events) {
@@ -218,15 +199,15 @@ TEST(Selection, IntroSkipTakesTheButtonOfControllerZeroOnly)
     game->nbPlayers = 1;
     game->intro.introRunning = 1;
     // Other controllers and the sticks do nothing while it plays.
-    feed(*game, {button(1, 0), stick(0, 0, 100.0f), stick(0, 1, 100.0f)});
+    feed(*game, {padButton(1, 0), padStick(0, 0, 100.0f), padStick(0, 1, 100.0f)});
     EXPECT_EQ(game->intro.introRunning, 1);
     EXPECT_EQ(game->players[0].skin, 0);
     EXPECT_EQ(game->players[0].selectionRow, 0);
     // A skips it and adds nobody; the next A in the same queue does.
-    feed(*game, {button(0, 0)});
+    feed(*game, {padButton(0, 0)});
     EXPECT_EQ(game->intro.introRunning, 0);
     EXPECT_EQ(game->nbPlayers, 1);
-    feed(*game, {button(0, 0)});
+    feed(*game, {padButton(0, 0)});
     EXPECT_EQ(game->nbPlayers, 2);
 }
 
@@ -239,13 +220,13 @@ TEST(Selection, JoiningAndLeavingWithControllerZero)
         int players;
     };
     const Case cases[] = {
-        {"A joins", 1, {button(0, 0)}, 2},
-        {"a fifth A", 1, {button(0, 0), button(0, 0), button(0, 0), button(0, 0)}, 4},
-        {"B leaves", 3, {button(0, 1)}, 2},
-        {"B with one player", 1, {button(0, 1), button(0, 1)}, 1},
-        {"A of controller 1", 1, {button(1, 0)}, 1},
-        {"B of controller 2", 3, {button(2, 1)}, 3},
-        {"X and Y", 2, {button(0, 2), button(0, 3)}, 2},
+        {"A joins", 1, {padButton(0, 0)}, 2},
+        {"a fifth A", 1, {padButton(0, 0), padButton(0, 0), padButton(0, 0), padButton(0, 0)}, 4},
+        {"B leaves", 3, {padButton(0, 1)}, 2},
+        {"B with one player", 1, {padButton(0, 1), padButton(0, 1)}, 1},
+        {"A of controller 1", 1, {padButton(1, 0)}, 1},
+        {"B of controller 2", 3, {padButton(2, 1)}, 3},
+        {"X and Y", 2, {padButton(0, 2), padButton(0, 3)}, 2},
     };
     for (const Case& c : cases) {
         auto game = makeScriptedGame(false);
@@ -271,29 +252,32 @@ TEST(Selection, StickChoicesAndTheirArrows)
         Fields after;
     };
     const Case cases[] = {
-        {"character right", {0, 0, 0, 1, 0}, {stick(1, 0, 100.0f)}, {1, 0, 0, 0, 1}},
-        {"character left", {2, 0, 0, 0, 1}, {stick(1, 0, -100.0f)}, {1, 0, 0, 1, 0}},
-        {"character right from 3", {3, 0, 0, 1, 0}, {stick(1, 0, 100.0f)}, {3, 0, 0, 1, 0}},
-        {"character left from 0", {0, 0, 0, 0, 1}, {stick(1, 0, -100.0f)}, {0, 0, 0, 0, 1}},
-        {"power right", {0, 3, 1, 0, 0}, {stick(1, 0, 100.0f)}, {0, 4, 1, 0, 1}},
-        {"power right from surprise", {0, 4, 1, 1, 0}, {stick(1, 0, 100.0f)}, {0, 4, 1, 1, 0}},
-        {"power left from 0", {0, 0, 1, 0, 0}, {stick(1, 0, -100.0f)}, {0, 0, 1, 0, 0}},
+        {"character right", {0, 0, 0, 1, 0}, {padStick(1, 0, 100.0f)}, {1, 0, 0, 0, 1}},
+        {"character left", {2, 0, 0, 0, 1}, {padStick(1, 0, -100.0f)}, {1, 0, 0, 1, 0}},
+        {"character right from 3", {3, 0, 0, 1, 0}, {padStick(1, 0, 100.0f)}, {3, 0, 0, 1, 0}},
+        {"character left from 0", {0, 0, 0, 0, 1}, {padStick(1, 0, -100.0f)}, {0, 0, 0, 0, 1}},
+        {"power right", {0, 3, 1, 0, 0}, {padStick(1, 0, 100.0f)}, {0, 4, 1, 0, 1}},
+        {"power right from surprise", {0, 4, 1, 1, 0}, {padStick(1, 0, 100.0f)}, {0, 4, 1, 1, 0}},
+        {"power left from 0", {0, 0, 1, 0, 0}, {padStick(1, 0, -100.0f)}, {0, 0, 1, 0, 0}},
         {"row down then down",
          {0, 0, 0, 0, 0},
-         {stick(1, 1, 100.0f), stick(1, 1, 100.0f)},
+         {padStick(1, 1, 100.0f), padStick(1, 1, 100.0f)},
          {0, 0, 1, 0, 0}},
-        {"row up from 0", {0, 0, 0, 0, 0}, {stick(1, 1, -100.0f)}, {0, 0, 0, 0, 0}},
-        {"row up", {0, 0, 1, 0, 0}, {stick(1, 1, -100.0f)}, {0, 0, 0, 0, 0}},
+        {"row up from 0", {0, 0, 0, 0, 0}, {padStick(1, 1, -100.0f)}, {0, 0, 0, 0, 0}},
+        {"row up", {0, 0, 1, 0, 0}, {padStick(1, 1, -100.0f)}, {0, 0, 0, 0, 0}},
         {"nearly full tilt",
          {1, 1, 0, 0, 0},
-         {stick(1, 0, 99.9f), stick(1, 1, 99.9f)},
+         {padStick(1, 0, 99.9f), padStick(1, 1, 99.9f)},
          {1, 1, 0, 0, 0}},
         {"another axis",
          {1, 1, 0, 0, 0},
-         {stick(1, 2, 100.0f), stick(1, 6, 100.0f)},
+         {padStick(1, 2, 100.0f), padStick(1, 6, 100.0f)},
          {1, 1, 0, 0, 0}},
-        {"player 0's stick", {1, 1, 0, 0, 0}, {stick(0, 0, 100.0f)}, {1, 1, 0, 0, 0}},
-        {"buttons of player 1", {1, 1, 0, 0, 0}, {button(1, 0), button(1, 3)}, {1, 1, 0, 0, 0}},
+        {"player 0's stick", {1, 1, 0, 0, 0}, {padStick(0, 0, 100.0f)}, {1, 1, 0, 0, 0}},
+        {"buttons of player 1",
+         {1, 1, 0, 0, 0},
+         {padButton(1, 0), padButton(1, 3)},
+         {1, 1, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         auto game = makeScriptedGame(false);
@@ -317,7 +301,7 @@ TEST(Selection, StickOfAControllerWhosePlayerHasNotJoined)
 {
     auto game = makeScriptedGame(false);
     game->nbPlayers = 2;
-    feed(*game, {stick(2, 0, 100.0f), stick(2, 1, 100.0f), stick(7, 0, 100.0f)});
+    feed(*game, {padStick(2, 0, 100.0f), padStick(2, 1, 100.0f), padStick(7, 0, 100.0f)});
     EXPECT_EQ(game->players[2].skin, 0);
     EXPECT_EQ(game->players[2].selectionRow, 0);
     EXPECT_EQ(game->players[2].arrowRightLit, 0);

@@ -17,25 +17,6 @@
 
 namespace {
 
-sfEvent button(unsigned pad, unsigned which)
-{
-    sfEvent e{};
-    e.type = sfEvtJoystickButtonPressed;
-    e.joystickButton.joystickId = pad;
-    e.joystickButton.button = which;
-    return e;
-}
-
-sfEvent stick(unsigned pad, int axis, float position)
-{
-    sfEvent e{};
-    e.type = sfEvtJoystickMoved;
-    e.joystickMove.joystickId = pad;
-    e.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
-    e.joystickMove.position = position;
-    return e;
-}
-
 // Pushes `count` copies of an event, then lets the set-up screen read them.
 void feedSetup(Game& game, const sfEvent& event, int count)
 {
@@ -70,31 +51,31 @@ TEST(TournamentSetup, ValuesStopAtTheirBounds)
     EXPECT_EQ(s.roundCount, 5);
     EXPECT_EQ(s.roundDuration, 30);
 
-    feedSetup(*game, stick(2, 0, 100.0f), 120);
+    feedSetup(*game, padStick(2, 0, 100.0f), 120);
     EXPECT_EQ(s.roundCount, 100);
     EXPECT_EQ(s.roundCountBuffer, "100");
-    feedSetup(*game, stick(3, 0, -100.0f), 150);
+    feedSetup(*game, padStick(3, 0, -100.0f), 150);
     EXPECT_EQ(s.roundCount, 1);
 
-    feedSetup(*game, stick(1, 1, 100.0f), 1);
+    feedSetup(*game, padStick(1, 1, 100.0f), 1);
     EXPECT_EQ(s.tournamentRow, 1);
-    feedSetup(*game, stick(0, 0, -100.0f), 10);
+    feedSetup(*game, padStick(0, 0, -100.0f), 10);
     EXPECT_EQ(s.roundDuration, 5);
-    feedSetup(*game, stick(0, 0, 100.0f), 1);
+    feedSetup(*game, padStick(0, 0, 100.0f), 1);
     EXPECT_EQ(s.roundDuration, 10);
     // The step stays 5 all the way; the cap keeps the count in its range.
-    feedSetup(*game, stick(0, 0, 100.0f), 10000);
+    feedSetup(*game, padStick(0, 0, 100.0f), 10000);
     EXPECT_EQ(s.roundDuration, kMaxRoundDuration);
     EXPECT_EQ(s.roundDurationBuffer, "600");
     EXPECT_EQ(s.roundCount, 1) << "the duration row leaves the rounds alone";
 
-    feedSetup(*game, stick(0, 1, 100.0f), 5);
+    feedSetup(*game, padStick(0, 1, 100.0f), 5);
     EXPECT_EQ(s.tournamentRow, 2);
-    feedSetup(*game, stick(0, 0, 100.0f), 5);
+    feedSetup(*game, padStick(0, 0, 100.0f), 5);
     EXPECT_EQ(s.tournamentColumn, 2);
-    feedSetup(*game, stick(0, 0, -100.0f), 5);
+    feedSetup(*game, padStick(0, 0, -100.0f), 5);
     EXPECT_EQ(s.tournamentColumn, 0);
-    feedSetup(*game, stick(0, 1, -100.0f), 5);
+    feedSetup(*game, padStick(0, 1, -100.0f), 5);
     EXPECT_EQ(s.tournamentRow, 0);
     destroyTournamentMenu(*game);
 }
@@ -105,14 +86,14 @@ TEST(TournamentSetup, OnlyFullDeflectionsMove)
     game->state = STATE_TOURNAMENT_SETUP;
     initTournamentMenu(*game);
     const TournamentSetup& s = game->tournamentSetup;
-    for (const sfEvent& e : {stick(0, 0, 99.0f), stick(0, 0, -99.0f), stick(0, 0, 101.0f),
-                             stick(0, 1, 101.0f), stick(0, 1, -99.0f), button(0, 3)}) {
+    for (const sfEvent& e : {padStick(0, 0, 99.0f), padStick(0, 0, -99.0f), padStick(0, 0, 101.0f),
+                             padStick(0, 1, 101.0f), padStick(0, 1, -99.0f), padButton(0, 3)}) {
         feedSetup(*game, e, 1);
     }
     EXPECT_EQ(s.roundCount, 5);
     EXPECT_EQ(s.tournamentRow, 0);
     EXPECT_EQ(game->state, STATE_TOURNAMENT_SETUP);
-    feedSetup(*game, button(3, 0), 1);
+    feedSetup(*game, padButton(3, 0), 1);
     EXPECT_EQ(game->state, STATE_TOURNAMENT_ROUND) << "any controller confirms";
     destroyTournamentMenu(*game);
 }
@@ -127,8 +108,8 @@ TEST(TournamentRound, APressedAsTheRoundEndsScoresOnce)
     game->countdown.startElapsed = 4.5f;
     // What the last break left behind.
     game->roulette.breakTime = 12.0f;
-    game->platform.scriptedEvents.push_back(button(0, 0));
-    game->platform.scriptedEvents.push_back(button(1, 0));
+    game->platform.scriptedEvents.push_back(padButton(0, 0));
+    game->platform.scriptedEvents.push_back(padButton(1, 0));
 
     endMiniGameRound(*game, 1, false, false);
     handleEvents(*game); // a mode that calls it without testing its state
@@ -205,15 +186,15 @@ TEST(TournamentBreak, AStartsTheNextRoundOnlyAfterFiveSeconds)
     game->state = STATE_BREAK;
     game->roulette.loopRunning = true;
     game->roulette.breakTime = 4.9f;
-    game->platform.scriptedEvents.push_back(button(1, 0));
+    game->platform.scriptedEvents.push_back(padButton(1, 0));
     handleEvents(*game);
     EXPECT_EQ(game->state, STATE_BREAK);
 
     game->roulette.breakTime = 5.1f;
-    game->platform.scriptedEvents.push_back(button(1, 1));
+    game->platform.scriptedEvents.push_back(padButton(1, 1));
     handleEvents(*game);
     EXPECT_EQ(game->state, STATE_BREAK) << "B does nothing";
-    game->platform.scriptedEvents.push_back(button(1, 0));
+    game->platform.scriptedEvents.push_back(padButton(1, 0));
     handleEvents(*game);
     EXPECT_EQ(game->state, STATE_TOURNAMENT_ROUND);
     EXPECT_EQ(game->miniGameId, MINI_GAME_FIGHT_RUSH);
@@ -228,7 +209,7 @@ TEST(TournamentBreak, ADoesNothingAfterTheLastRound)
     game->tournament.roundsPlayed = 5;
     game->roulette.loopRunning = true;
     game->roulette.breakTime = 20.0f;
-    game->platform.scriptedEvents.push_back(button(0, 0));
+    game->platform.scriptedEvents.push_back(padButton(0, 0));
     handleEvents(*game);
     EXPECT_EQ(game->state, STATE_BREAK);
 }
