@@ -22,7 +22,9 @@
 #include "frontend/selection.h"
 #include "frontend/shop.h"
 #include "tournament/break_screen.h"
+#include "tournament/colorrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/laserrush.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_menu.h"
 
@@ -99,6 +101,8 @@ struct Game {
     Sprite coinIcon;
     int miniGameId = 0;
     Collect collect;
+    DroneZone drone;
+    Laser laser;
     RewardPopup reward;
     Tournament tournament;
     Audio audio;

@@ -8,7 +8,10 @@
 #include "engine/map.h"
 #include "engine/reward.h"
 #include "frontend/hub.h"
+#include "tournament/chaserush.h"
+#include "tournament/colorrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/laserrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,9 +209,25 @@ void drawScene(Game& game)
         }
         drawAchievementPopups(game);
         drawRewardPopup(game);
-        if (game.miniGameId == 1) {
+        if (game.miniGameId == 9) {
+            for (int k = 0; k < game.collect.pickupCount; ++k) {
+                const Pickup& it = game.collect.pickups[static_cast<std::size_t>(k)];
+                if (it.carried == 1) {
+                    drawSprite(game.collect.chickens.carrySprite, it.x, it.y, 0.0f,
+                               game.window.get());
+                }
+            }
+        }
+        if (game.miniGameId == 6) {
+            drawLasersLaserRush(game);
+        } else if (game.miniGameId == 1) {
             // GoldRush: the players stand in front of the coins and the chest.
             drawItemsGoldRush(game);
+            drawPlayers(game);
+        } else if (game.miniGameId == 9) {
+            drawChickensChaseRush(game);
+        } else if (game.miniGameId == 3) {
+            drawZoneColorRush(game);
             drawPlayers(game);
         }
         drawSceneHud(game);

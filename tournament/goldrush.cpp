@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -20,9 +21,6 @@ constexpr const char* kTextFont = "../Fonts/roboclone.ttf";
 constexpr std::size_t kChestSound = 0;
 constexpr std::size_t kCoinSound = 1;
 
-// A map without room must not hang the round: spawns give up after this many
-// draws, the chest after the last column of the screen.
-constexpr int kPlacementTries = 200;
 constexpr sfVector2f kChestStart{960.0f, 700.0f};
 constexpr sfVector2f kNoGroundSpot{960.0f, 540.0f};
 
@@ -50,8 +48,8 @@ template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
     }
 }
 
-// Step 2 of the spawn: a spot in the air. False once the tries are used up.
-bool drawAirSpot(Game& game, float& x, float& y, int& tries)
+// A spot in the air whose `feet` line is clear. False once the tries are used up.
+bool drawAirSpot(Game& game, float feet, float& x, float& y, int& tries)
 {
     do {
         if (tries >= kPlacementTries) {
@@ -60,23 +58,7 @@ bool drawAirSpot(Game& game, float& x, float& y, int& tries)
         ++tries;
         x = static_cast<float>(gameRandom(game) % 1904 + 8);
         y = static_cast<float>(gameRandom(game) % 800 + 15);
-    } while (isSolidAt(game, x, y + 15.0f) != 0);
-    return true;
-}
-
-// Step 3: the drawn spot falls to the ground, drawing again off the screen.
-bool fallToGround(Game& game, float& x, float& y, int& tries)
-{
-    if (!drawAirSpot(game, x, y, tries)) {
-        return false;
-    }
-    while (isSolidAt(game, x, y + 16.0f) == 0) {
-        y += 1.0f;
-        if ((isSolidAt(game, x, y + 15.0f) != 0 || y >= 1080.0f) &&
-            !drawAirSpot(game, x, y, tries)) {
-            return false;
-        }
-    }
+    } while (isSolidAt(game, x, y + feet - 1.0f) != 0);
     return true;
 }
 
@@ -110,23 +92,59 @@ void destroyPopFramesGoldRush(Game& game)
     releaseFrames(game.collect.popFrames);
 }
 
-void placeDropPointGoldRush(Game& game)
+bool fallToFreeGround(Game& game, float feet, float& x, float& y, int& tries)
 {
-    sfVector2f& chest = game.collect.dropPoint;
-    chest = kChestStart;
-    while (isSolidAt(game, chest.x, chest.y + 65.0f) == 0) {
-        chest.y += 1.0f;
-        if (chest.y > 1080.0f) {
-            chest.y = 0.0f;
-            chest.x += 1.0f;
-            if (chest.x >= static_cast<float>(kWorldWidth)) {
-                chest = kChestStart;
-                std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
-                            static_cast<double>(chest.x), static_cast<double>(chest.y));
+    if (!drawAirSpot(game, feet, x, y, tries)) {
+        return false;
+    }
+    while (isSolidAt(game, x, y + feet) == 0) {
+        y += 1.0f;
+        if ((isSolidAt(game, x, y + feet - 1.0f) != 0 || y >= 1080.0f) &&
+            !drawAirSpot(game, feet, x, y, tries)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool placeOnFreeGround(Game& game, float feet, const std::function<bool(float, float)>& clear,
+                       sfVector2f& spot)
+{
+    int tries = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    spot = kNoGroundSpot;
+    while (fallToFreeGround(game, feet, x, y, tries)) {
+        spot = sfVector2f{x, y}; // kept even when crowded: better than no ground
+        if (clear(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void placeDropPoint(Game& game, float ground, const char* mode, const char* what)
+{
+    sfVector2f& point = game.collect.dropPoint;
+    point = kChestStart;
+    while (isSolidAt(game, point.x, point.y + ground) == 0) {
+        point.y += 1.0f;
+        if (point.y > 1080.0f) {
+            point.y = 0.0f;
+            point.x += 1.0f;
+            if (point.x >= static_cast<float>(kWorldWidth)) {
+                point = kChestStart;
+                std::printf("%s : aucun sol pour %s, place en (%.0f, %.0f)\n", mode, what,
+                            static_cast<double>(point.x), static_cast<double>(point.y));
                 return;
             }
         }
     }
+}
+
+void placeDropPointGoldRush(Game& game)
+{
+    placeDropPoint(game, 65.0f, "GoldRush", "le coffre");
 }
 
 int isItemOverlappingGoldRush(Game& game, int item)
@@ -151,26 +169,15 @@ void spawnItemGoldRush(Game& game, int item)
     }
     Collect& c = game.collect;
     Pickup& it = c.pickups[at(item)];
-    int tries = 0;
-    bool grounded = false; // a spot on the ground was found, even a crowded one
-    sfVector2f lastGround{};
-    bool placed = false;
-    float x = 0.0f;
-    float y = 0.0f;
-    while (fallToGround(game, x, y, tries)) {
-        grounded = true;
-        lastGround = sfVector2f{x, y};
+    sfVector2f spot{};
+    const bool placed = placeOnFreeGround(game, 16.0f, [&](float x, float y) {
         it.x = x;
         it.y = y;
-        if (!nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0) {
-            placed = true;
-            break;
-        }
-    }
+        return !nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0;
+    }, spot);
+    it.x = spot.x;
+    it.y = spot.y;
     if (!placed) {
-        const sfVector2f spot = grounded ? lastGround : kNoGroundSpot;
-        it.x = spot.x;
-        it.y = spot.y;
         std::printf("GoldRush : pas de place libre pour l'objet %d apres %d essais, place en "
                     "(%.0f, %.0f)\n",
                     item, kPlacementTries, static_cast<double>(spot.x),

@@ -2,10 +2,12 @@
 // GoldRush and the collect family of modes: carried pickups and a drop point.
 
 #include "engine/handles.h"
+#include "tournament/chaserush.h"
 
 #include <SFML/System/Vector2.h>
 
 #include <array>
+#include <functional>
 
 struct Game;
 
@@ -45,6 +47,7 @@ struct Collect {
     std::array<Sprite, 6> stackFrames; // picture k for k coins carried
     std::array<Sprite, 5> popFrames;
     Text collectText;
+    Chickens chickens;
 };
 
 void runGoldRush(Game& game);
@@ -55,7 +58,23 @@ void destroyGoldRush(Game& game);
 void loadPopFramesGoldRush(Game& game);
 void destroyPopFramesGoldRush(Game& game);
 
-// Places the chest on the first ground below (960, 700), walking right.
+// The ground searches of the collect family (coins, chickens, cells, keys).
+// A map without room must not hang the game: every search is bounded.
+inline constexpr int kPlacementTries = 200;
+// A spot drawn in the air (x 8..1911, y 15..814) falls until the map is solid
+// `feet` px below it, drawing again whenever it lands inside the ground or
+// leaves the screen. False once `tries` reaches kPlacementTries.
+bool fallToFreeGround(Game& game, float feet, float& x, float& y, int& tries);
+// Falls spots onto the ground until `clear` accepts one. After
+// kPlacementTries draws it gives up with false; `spot` then holds the last
+// spot found on the ground, or the screen's centre on a map without any.
+bool placeOnFreeGround(Game& game, float feet, const std::function<bool(float, float)>& clear,
+                       sfVector2f& spot);
+// The drop point (chest, sack, ...): from (960, 700) down until the map is
+// solid `ground` px below, restarting at the top one column to the right. A
+// map without ground there keeps (960, 700) and says so on the console.
+void placeDropPoint(Game& game, float ground, const char* mode, const char* what);
+// The chest: its ground is 65 px below its point.
 void placeDropPointGoldRush(Game& game);
 // Places item `item` on free ground and starts its pop-in; nothing above 99.
 void spawnItemGoldRush(Game& game, int item);

@@ -5,7 +5,10 @@
 #include "engine/game.h"
 #include "engine/map.h"
 #include "engine/scene.h"
+#include "tournament/chaserush.h"
+#include "tournament/colorrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/laserrush.h"
 
 #include <cstdio>
 
@@ -98,6 +101,15 @@ void runMiniGame(Game& game)
     switch (game.miniGameId) {
     case MINI_GAME_GOLD_RUSH:
         runGoldRush(game);
+        break;
+    case MINI_GAME_COLOR_RUSH:
+        runColorRush(game);
+        break;
+    case MINI_GAME_LASER_RUSH:
+        runLaserRush(game);
+        break;
+    case MINI_GAME_CHASE_RUSH:
+        runChaseRush(game);
         break;
     case MINI_GAME_LOG_RUSH:
         runLogRush(game);

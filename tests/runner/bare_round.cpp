@@ -9,6 +9,7 @@
 #include "engine/powers.h"
 #include "engine/scene.h"
 #include "engine/update.h"
+#include "tournament/round.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ void preparePlayerForPlay(Game& game, int i)
     p.speed = kBaseSpeed;
 }
 
-void runBareRound(Game& game, int theme, bool countdown)
+void prepareForRounds(Game& game)
 {
     // What leaving the selection screen would have made.
     game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
@@ -35,6 +36,26 @@ void runBareRound(Game& game, int theme, bool countdown)
         game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
     sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
     initHud(game);
+}
+
+void startDirectRound(Game& game, int miniGame, int mapId, int duration)
+{
+    prepareForRounds(game);
+    // As if round 1 had been played: the next break leads to the podium.
+    Tournament& t = game.tournament;
+    t.roundsPlayed = 1;
+    t.picks[0] = MINI_GAME_GOLD_RUSH;
+    t.picks[1] = miniGame;
+    t.mapId = mapId;
+    game.miniGameId = miniGame;
+    game.tournamentSetup.roundCount = 2;
+    game.tournamentSetup.roundDuration = static_cast<short>(duration);
+    game.state = STATE_TOURNAMENT_ROUND;
+}
+
+void runBareRound(Game& game, int theme, bool countdown)
+{
+    prepareForRounds(game);
     loadMap(game, theme);
     resetPlayersForRound(game);
     initStartCountdown(game);

@@ -346,6 +346,13 @@ int main(int argc, char** argv)
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
     }
+    if (run.scenario.framesPerSecond) {
+        platform.scriptedStep = 1.0 / static_cast<double>(*run.scenario.framesPerSecond);
+    }
+    if (run.scenario.directRound) {
+        const std::array<int, 3>& round = *run.scenario.directRound;
+        startDirectRound(game, round[0], round[1], round[2]);
+    }
     if (run.scenario.bareRoundTheme) {
         runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
     }

@@ -91,6 +91,19 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
                 }
                 scenario.bareRoundCountdown = true;
             }
+        } else if (head == "round" && (words.size() == 3 || words.size() == 4)) {
+            long game = 0, map = 0, seconds = 30;
+            if (!parseLongWord(words[1], game) || !parseLongWord(words[2], map) ||
+                (words.size() == 4 && !parseLongWord(words[3], seconds)) || game < 0 ||
+                game > 9 || seconds < 1) {
+                return fail("round MINIGAME MAPID [SECONDS]");
+            }
+            scenario.directRound = std::array<int, 3>{static_cast<int>(game),
+                                                      static_cast<int>(map),
+                                                      static_cast<int>(seconds)};
+        } else if (head == "fps" && words.size() == 2 && parseLongWord(words[1], value) &&
+                   value >= 10 && value <= 240) {
+            scenario.framesPerSecond = static_cast<int>(value);
         } else if (head == "players" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 1 && value <= 4) {
             scenario.players = static_cast<int>(value);
@@ -168,6 +181,19 @@ const std::map<std::string, Getter>& gameValues()
         {"pauseItem", [](Game& g) { return g.pause.pauseItem; }},
         {"rewardState", [](Game& g) { return g.reward.rewardState; }},
         {"dialogueIndex", [](Game& g) { return g.dialogue.dialogueIndex; }},
+        {"laserPhase", [](Game& g) { return g.laser.laserPhase; }},
+        {"delivered0", [](Game& g) { return g.collect.delivered[0]; }},
+        {"delivered1", [](Game& g) { return g.collect.delivered[1]; }},
+        {"delivered2", [](Game& g) { return g.collect.delivered[2]; }},
+        {"delivered3", [](Game& g) { return g.collect.delivered[3]; }},
+        {"zonePoints0", [](Game& g) { return g.drone.zonePoints[0]; }},
+        {"zonePoints1", [](Game& g) { return g.drone.zonePoints[1]; }},
+        {"zonePoints2", [](Game& g) { return g.drone.zonePoints[2]; }},
+        {"zonePoints3", [](Game& g) { return g.drone.zonePoints[3]; }},
+        {"score0", [](Game& g) { return g.tournament.tournamentScores[0]; }},
+        {"score1", [](Game& g) { return g.tournament.tournamentScores[1]; }},
+        {"score2", [](Game& g) { return g.tournament.tournamentScores[2]; }},
+        {"score3", [](Game& g) { return g.tournament.tournamentScores[3]; }},
     };
     return table;
 }
@@ -245,6 +271,29 @@ std::optional<double> readGameValue(Game& game, const std::vector<std::string>& 
         }
         used = 3;
         return field->second(game.players[static_cast<std::size_t>(index)]);
+    }
+    if (words[0] == "pickup" && words.size() >= 3) {
+        long index = 0;
+        try {
+            index = std::stol(words[1]);
+        } catch (...) {
+            return std::nullopt;
+        }
+        if (index < 0 || index >= kMaxPickups) {
+            return std::nullopt;
+        }
+        const Pickup& it = game.collect.pickups[static_cast<std::size_t>(index)];
+        used = 3;
+        if (words[2] == "x") {
+            return it.x;
+        }
+        if (words[2] == "y") {
+            return it.y;
+        }
+        if (words[2] == "carried") {
+            return it.carried;
+        }
+        return std::nullopt;
     }
     const auto value = gameValues().find(words[0]);
     if (value == gameValues().end()) {
