@@ -50,6 +50,7 @@ void startDirectRound(Game& game, int miniGame, int mapId, int duration)
     game.miniGameId = miniGame;
     game.tournamentSetup.roundCount = 2;
     game.tournamentSetup.roundDuration = static_cast<short>(duration);
+    resetPlayersForRound(game);
     game.state = STATE_TOURNAMENT_ROUND;
 }
 

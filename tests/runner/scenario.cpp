@@ -181,11 +181,27 @@ const std::map<std::string, Getter>& gameValues()
         {"pauseItem", [](Game& g) { return g.pause.pauseItem; }},
         {"rewardState", [](Game& g) { return g.reward.rewardState; }},
         {"dialogueIndex", [](Game& g) { return g.dialogue.dialogueIndex; }},
+        {"nextMiniGame",
+         [](Game& g) {
+             return g.tournament.picks[static_cast<std::size_t>(
+                 std::clamp(g.tournament.roundsPlayed, 0, kMaxRounds))];
+         }},
         {"laserPhase", [](Game& g) { return g.laser.laserPhase; }},
+        // The lanes as one number: digit k (from the right) is lane k's state.
+        {"lanes",
+         [](Game& g) {
+             double lanes = 0.0;
+             for (int k = kLaserLanes - 1; k >= 0; --k) {
+                 lanes = lanes * 10.0 + g.laser.laserLanes[static_cast<std::size_t>(k)].state;
+             }
+             return lanes;
+         }},
         {"delivered0", [](Game& g) { return g.collect.delivered[0]; }},
         {"delivered1", [](Game& g) { return g.collect.delivered[1]; }},
         {"delivered2", [](Game& g) { return g.collect.delivered[2]; }},
         {"delivered3", [](Game& g) { return g.collect.delivered[3]; }},
+        {"zoneX", [](Game& g) { return g.drone.zonePos.x; }},
+        {"zoneY", [](Game& g) { return g.drone.zonePos.y; }},
         {"zonePoints0", [](Game& g) { return g.drone.zonePoints[0]; }},
         {"zonePoints1", [](Game& g) { return g.drone.zonePoints[1]; }},
         {"zonePoints2", [](Game& g) { return g.drone.zonePoints[2]; }},

@@ -100,7 +100,7 @@ def walk_frame(k: int) -> Svg:
     return doc
 
 
-TAKE_W, TAKE_H = 120, 200                # centre (60, 100); the badge's top at 70
+TAKE_W, TAKE_H = 120, 220                # centre (60, 110); the badge's top at 80, clear of the legs
 
 
 def take() -> Svg:

@@ -86,8 +86,8 @@ def drone(capturing: bool) -> Svg:
     colour = TAKEN if capturing else GLOW_DEEP
     # The light beam down to the zone's top edge (100 px wide there).
     beam = [(cx - 20, cy + 30), (cx + 20, cy + 30), (cx + 50, DRONE_H), (cx - 50, DRONE_H)]
-    g = doc.linear_gradient([(0, lighter(colour, 0.4), 0.75 if capturing else 0.45),
-                             (1, colour, 0.2 if capturing else 0.08)])
+    g = doc.linear_gradient([(0, lighter(colour, 0.4), 0.8 if capturing else 0.6),
+                             (1, colour, 0.3 if capturing else 0.18)])
     doc.add(f'<polygon points="{" ".join(f"{n(x)},{n(y)}" for x, y in beam)}" fill="{g}"/>')
     if capturing:
         for k in range(3):
