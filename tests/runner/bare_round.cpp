@@ -26,15 +26,19 @@ void preparePlayerForPlay(Game& game, int i)
     p.speed = kBaseSpeed;
 }
 
-void runBareRound(Game& game, int theme, bool countdown)
+void prepareLeftSelection(Game& game)
 {
-    // What leaving the selection screen would have made.
     game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
     game.audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
     game.powerFx.dustSprite = createSprite(
         game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
     sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
     initHud(game);
+}
+
+void runBareRound(Game& game, int theme, bool countdown)
+{
+    prepareLeftSelection(game);
     loadMap(game, theme);
     resetPlayersForRound(game);
     initStartCountdown(game);

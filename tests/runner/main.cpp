@@ -265,6 +265,21 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
     pushEvent(game, event);
 }
 
+// Puts the game where a long stretch of play would: `set delivered I N`
+// (player I has delivered N items), `set player I dead N`.
+void setGameValue(Game& game, const std::vector<std::string>& w)
+{
+    const auto index = static_cast<std::size_t>(std::stol(w[2]));
+    if (index >= kMaxPlayers) {
+        return;
+    }
+    if (w[1] == "delivered" && w.size() == 4) {
+        game.collect.delivered[index] = std::stoi(w[3]);
+    } else if (w[1] == "player" && w.size() == 5 && w[3] == "dead") {
+        game.players[index].dead = static_cast<short>(std::stoi(w[4]));
+    }
+}
+
 void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 {
     const std::vector<std::string>& w = command.words;
@@ -336,6 +351,8 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
         reward.rewardTextPos.y = 150.0f;
         reward.rewardSoundPlayed = 0;
         reward.rewardAmount = 20;
+    } else if (name == "set") {
+        setGameValue(game, w);
     } else if (name == "end") {
         exitGame(game, 0);
     }
@@ -479,6 +496,9 @@ int main(int argc, char** argv)
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
+    }
+    if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
+        prepareLeftSelection(game);
     }
     if (run.scenario.bareRoundTheme) {
         runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
