@@ -214,11 +214,18 @@ void displayWindow(Game& game)
             sample.update = secondsBetween(platform.lastDisplay, platform.clearAt);
             sample.draw = secondsBetween(platform.clearAt, now);
         }
+        // Unlike real time, the work done hardly depends on what else runs.
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        const double cpuNow =
+            static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
         if (shownBefore) {
             sample.total = secondsBetween(platform.lastDisplay, now);
+            sample.cpu = cpuNow - platform.timings.lastCpu;
         } else {
             platform.timings.firstDisplay = now;
         }
+        platform.timings.lastCpu = cpuNow;
         platform.timings.frames.push_back(sample);
         platform.lastDisplay = now;
     }

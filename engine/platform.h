@@ -38,11 +38,13 @@ struct FrameSample {
     double update = -1.0; // joystick update to clear
     double draw = -1.0;   // clear to display
     double total = -1.0;  // display to display
+    double cpu = -1.0;    // processor time of all threads, display to display
 };
 
 struct FrameTimings {
     std::vector<FrameSample> frames;
     std::chrono::steady_clock::time_point firstDisplay{};
+    double lastCpu = 0.0;
 };
 
 // The devices the game talks to, real or scripted.

@@ -161,18 +161,35 @@ Spread spread(const std::vector<double>& values)
 
 // The cost of a frame that draws nothing, on this machine and window, to read
 // the game's own figures against.
-Spread measureEmptyFrames(Game& game)
+double processorSeconds()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+}
+
+struct EmptyFrame {
+    Spread total;
+    double cpu = 0.0;
+};
+
+EmptyFrame measureEmptyFrames(Game& game)
 {
     std::vector<double> totals;
+    std::vector<double> cpu;
     auto last = std::chrono::steady_clock::now();
+    double lastCpu = processorSeconds();
     for (int i = 0; i < 240; ++i) {
         sfRenderWindow_clear(game.window.get(), sfBlack);
         sfRenderWindow_display(game.window.get());
         const auto now = std::chrono::steady_clock::now();
         totals.push_back(std::chrono::duration<double>(now - last).count());
         last = now;
+        const double cpuNow = processorSeconds();
+        cpu.push_back(cpuNow - lastCpu);
+        lastCpu = cpuNow;
     }
-    return spread(totals);
+    return EmptyFrame{spread(totals), spread(cpu).median};
 }
 
 // Per screen shown: update, draw and whole frame (median / p99, ms), against
@@ -180,9 +197,10 @@ Spread measureEmptyFrames(Game& game)
 void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
 {
     const FrameTimings& timings = game.platform.timings;
-    const Spread empty = measureEmptyFrames(game);
-    std::printf("timing empty        frames %4d  total %6.2f / %6.2f ms\n", 240, empty.median,
-                empty.p99);
+    const EmptyFrame emptyFrame = measureEmptyFrames(game);
+    const Spread empty = emptyFrame.total;
+    std::printf("timing empty        frames %4d  total %6.2f / %6.2f ms  cpu %6.2f ms\n", 240,
+                empty.median, empty.p99, emptyFrame.cpu);
     std::vector<int> states;
     for (const FrameSample& f : timings.frames) {
         if (std::find(states.begin(), states.end(), f.state) == states.end()) {
@@ -193,6 +211,7 @@ void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
         std::vector<double> update;
         std::vector<double> draw;
         std::vector<double> total;
+        std::vector<double> cpu;
         for (const FrameSample& f : timings.frames) {
             if (f.state != state) {
                 continue;
@@ -203,6 +222,7 @@ void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
             }
             if (f.total >= 0.0) {
                 total.push_back(f.total);
+                cpu.push_back(f.cpu);
             }
         }
         const Spread t = spread(total);
@@ -216,11 +236,11 @@ void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
             std::snprintf(parts, sizeof parts, "update %5.2f / %5.2f  draw %6.2f / %6.2f", u.median,
                           u.p99, d.median, d.p99);
         }
-        std::printf(
-            "timing %-12s frames %4zu  %s  total %6.2f / %6.2f ms  median %4.1fx empty%s%s\n",
-            screenName(state), total.size(), parts, t.median, t.p99, ratio,
-            t.p99 <= 1000.0 / 120.0 ? "" : "  p99 over 8.33",
-            ratio <= 3.0 ? "" : "  median over 3x");
+        std::printf("timing %-12s frames %4zu  %s  total %6.2f / %6.2f ms  cpu %6.2f ms  median "
+                    "%4.1fx empty%s%s\n",
+                    screenName(state), total.size(), parts, t.median, t.p99, spread(cpu).median,
+                    ratio, t.p99 <= 1000.0 / 120.0 ? "" : "  p99 over 8.33",
+                    ratio <= 3.0 ? "" : "  median over 3x");
     }
     if (timings.firstDisplay.time_since_epoch().count() != 0) {
         std::printf("timing start-up     %.0f ms to the first frame\n",
