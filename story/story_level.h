@@ -3,9 +3,17 @@
 // intro dialogue, rules while no dialogue is open, "DEFAITE" or the outro,
 // closing wipe, unlock of the next level, reward, back to the selection.
 
+#include "engine/handles.h"
+
 #include <string>
 
 struct Game;
+
+// The count some levels show at the top (cells, captures still needed).
+struct StoryCounter {
+    Sprite frame;
+    Text text;
+};
 
 // The four flags of one level run.
 struct LevelFlags {
@@ -49,3 +57,9 @@ void storyFrameEnd(Game& game);
 
 // Tear-down: musics off, everyone alive, map freed, back to the selection.
 void tearDownStoryLevel(Game& game);
+
+void createStoryCounter(Game& game, StoryCounter& counter);
+// Drawn under the scene, so the dialogue box and the wipe cover it, and right
+// of the HUD's timer panel.
+void drawStoryCounter(Game& game, StoryCounter& counter, int value);
+void releaseStoryCounter(StoryCounter& counter);

@@ -21,7 +21,6 @@ constexpr int kWorld = 0;
 constexpr int kLevel = 1;
 constexpr float kTime = 20.0f;
 constexpr sfVector2f kRobotStart{960.0f, 600.0f};
-constexpr sfVector2f kCounterFrame{1260.0f, 100.0f};
 
 std::size_t at(int index)
 {
@@ -209,8 +208,7 @@ void loopW1L2(Game& game)
     W1L2Art& art = game.w1l2;
     LevelFlags flags;
     beginStoryLevelLoop(game, kWorld, kLevel);
-    art.countText = createText(game, "", 30, "../Fonts/roboclone.ttf");
-    art.scoreFrame = createSprite(game, "../Images/HUD/cadre_scores.png", ORIGIN_CENTRE);
+    createStoryCounter(game, art.counter);
     while (storyLevelRunning(game, flags)) {
         storyFrameStart(game);
         if (storyRulesRun(game)) {
@@ -242,12 +240,7 @@ void loopW1L2(Game& game)
         clearWindow(game);
         updateAndDrawMap(game, game.window.get());
         drawCellsAndRobot(game);
-        // Under the scene, so the dialogue box and the wipe cover the counter;
-        // right of the HUD's timer panel, which would hide it at (1060, 100).
-        drawSprite(art.scoreFrame, kCounterFrame.x, kCounterFrame.y, 0.0f, game.window.get());
-        setTextString(art.countText, std::to_string(cellsLeftW1L2(game)));
-        drawText(art.countText, kCounterFrame.x + 50.0f, kCounterFrame.y - 80.0f, 0.0f,
-                 game.window.get());
+        drawStoryCounter(game, art.counter, cellsLeftW1L2(game));
         storyFrameEnd(game);
     }
 }
@@ -260,8 +253,7 @@ void destroyW1L2(Game& game)
     releaseFrames(art.popFrames);
     releaseFrames(art.idleFrames);
     releaseFrames(art.stackFrames);
-    art.scoreFrame.reset();
-    art.countText.reset();
+    releaseStoryCounter(art.counter);
     game.audio.modeSounds[kTakeSound].reset();
     game.audio.modeSounds[kDropSound].reset();
     game.collect.pickupCount = 0;

@@ -4,6 +4,7 @@
 // Pickups of Game.collect).
 
 #include "engine/handles.h"
+#include "story/story_level.h"
 
 #include <array>
 
@@ -21,8 +22,7 @@ struct W1L2Art {
     std::array<Sprite, kCellPopFrames> popFrames;
     std::array<Sprite, kCellIdleFrames> idleFrames;
     std::array<Sprite, 6> stackFrames; // picture k for k cells carried
-    Sprite scoreFrame;
-    Text countText;
+    StoryCounter counter;
 };
 
 void runW1L2(Game& game);
