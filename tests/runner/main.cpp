@@ -347,7 +347,7 @@ int main(int argc, char** argv)
         }
     }
     if (run.scenario.bareRoundTheme) {
-        runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
+        startBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
     }
     runMainLoop(game);
     exitGame(game, 0);
