@@ -14,8 +14,10 @@
 #include "engine/groups/roulette.h"
 #include "engine/groups/selection.h"
 #include "engine/groups/shop.h"
+#include "engine/groups/story_select.h"
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
+#include "engine/groups/w1l2.h"
 #include "engine/handles.h"
 #include "engine/hud.h"
 #include "engine/map.h"
@@ -51,13 +53,6 @@ struct PowerFx {
     int wingsFrameCount = 0;
     Sound shieldSound;
     Sound shockwaveSound;
-};
-
-struct StorySelect {
-    int storyWorld = 0;
-    int storyLevel = 0;
-    Sound errorSound;
-    Sound selectSound;
 };
 
 struct EndGame {
@@ -112,6 +107,7 @@ struct Game {
     std::array<std::array<std::string, 5>, 3> missionText{};
 
     StorySelect storySelect;
+    W1L2Art w1l2;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;
@@ -147,7 +143,7 @@ struct Game {
 
     Devices platform;
     // The run of the story level being played.
-    LevelEnd levelEnd;
+    LevelFlags levelFlags;
     // The screens and modes, as their folders registered them.
     Tables tables;
 };

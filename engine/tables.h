@@ -5,6 +5,7 @@
 // names none of them.
 
 #include "engine/game_state.h"
+#include "engine/groups/story_select.h"
 #include "engine/pad_event.h"
 
 #include <array>
@@ -27,7 +28,9 @@ struct ScreenEntry {
 struct PlayMode {
     GameStep init = nullptr;
     GameStep loop = nullptr;                  // unset: the plain play loop
-    GameStep rules = nullptr;                 // one frame of rules, end tests included
+    GameStep loopEntry = nullptr;             // once, before the opening wipe (an intro, a seed)
+    GameStep rules = nullptr;                 // one frame of rules, while they are open
+    GameStep everyFrame = nullptr;            // after the rules, every frame, paused or not
     GameStep beforeScene = nullptr;           // drawn under the shared scene; HUD texts
     GameStep overlay = nullptr;               // drawScene's layer of the current mini-game
     bool playersOverOverlay = false;          // the players stand in front of the overlay
@@ -39,8 +42,6 @@ struct PlayMode {
 };
 
 inline constexpr int kMiniGameSlots = 10;
-inline constexpr int kStoryWorlds = 3;
-inline constexpr int kStoryLevels = 5;
 
 struct Tables {
     std::array<ScreenEntry, kStateCount> screens{};

@@ -14,13 +14,6 @@ namespace {
 
 void initBareRound(Game& game)
 {
-    // What leaving the selection screen would have made.
-    game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
-    game.audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
-    game.powerFx.dustSprite = createSprite(
-        game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
-    sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
-    initHud(game);
     resetPlayersForRound(game);
     playWorldMusic(game);
 }
@@ -53,6 +46,16 @@ void preparePlayerForPlay(Game& game, int i)
     p.width = 41.5f;
     p.height = 108.25f;
     p.speed = kBaseSpeed;
+}
+
+void prepareLeftSelection(Game& game)
+{
+    game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
+    game.audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
+    game.powerFx.dustSprite = createSprite(
+        game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
+    sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
+    initHud(game);
 }
 
 void startBareRound(Game& game, int theme, bool countdown)

@@ -12,6 +12,8 @@ inline constexpr int kBareRoundSlot = 8;
 
 // Makes player i ready for play as leaving the selection screen would.
 void preparePlayerForPlay(Game& game, int playerIndex);
+// What leaving the selection screen makes: punch sounds, dust, the HUD.
+void prepareLeftSelection(Game& game);
 
 // Registers the bare round and makes `theme` the next round's map; the
 // main loop then plays it until it is quit from the pause.

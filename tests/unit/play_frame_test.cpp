@@ -1,10 +1,9 @@
 // The machinery the screens and modes share: decoded events, the one poll
-// of the queue, the tables, and the end of a story level.
+// of the queue, the tables, and when the play frame runs its rules.
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/pad_event.h"
 #include "engine/play_frame.h"
-#include "engine/reward.h"
 #include "tests/unit/fixture.h"
 
 #include <gtest/gtest.h>
@@ -151,104 +150,4 @@ TEST(PlayFrame, RulesOpenOnlyWhenTheFrameAllowsThem)
         EXPECT_EQ(playRulesOpen(*game, kRoundFrame), c.round) << c.state << " " << c.startElapsed;
         EXPECT_EQ(playRulesOpen(*game, kLevelFrame), c.level) << c.state << " " << c.dialogue;
     }
-}
-
-TEST(StoryLevelEnd, TagsAndTheLevelAfter)
-{
-    EXPECT_EQ(levelTag(0, 0, "Intro"), "W1L1Intro");
-    EXPECT_EQ(levelTag(2, 4, "Outro"), "W3L5Outro");
-    const std::vector<std::array<int, 4>> cases = {
-        {0, 0, 0, 1}, {0, 4, 1, 0}, {1, 3, 1, 4}, {1, 4, 2, 0}, {2, 4, 3, 0}};
-    for (const auto& [world, level, nextW, nextL] : cases) {
-        int w = world;
-        int l = level;
-        nextLevel(w, l);
-        EXPECT_EQ(w, nextW) << world << level;
-        EXPECT_EQ(l, nextL) << world << level;
-    }
-}
-
-namespace {
-
-std::unique_ptr<Game> levelGame(int world, int level)
-{
-    auto game = makeScriptedGame(true); // the closing wipe loads its pictures
-    game->state = STATE_STORY_LEVEL;
-    game->storySelect.storyWorld = world;
-    game->storySelect.storyLevel = level;
-    game->nbPlayers = 2;
-    return game;
-}
-
-// The ending dialogue closed and the closing wipe run to its cover.
-void closeAndCover(Game& game, bool lost, bool goalMet)
-{
-    game.dialogue.dialogueActive = 0;
-    levelEndStep(game, lost, goalMet);
-    ASSERT_EQ(game.levelEnd.closing, 1);
-    ASSERT_EQ(game.levelEnd.finished, 0);
-    game.transition.transitionFrame = kTransitionPictures - 1;
-    levelEndStep(game, lost, goalMet);
-}
-
-} // namespace
-
-TEST(StoryLevelEnd, LossComesFirstAndOpensNothing)
-{
-    auto game = levelGame(0, 2);
-    levelEndStep(*game, true, true);
-    EXPECT_EQ(game->dialogue.dialogueName, "DEFAITE");
-    EXPECT_EQ(game->levelEnd.ended, 1);
-    EXPECT_EQ(game->levelEnd.won, 0);
-    // The box stays open: no wipe yet, and no second ending.
-    levelEndStep(*game, false, true);
-    EXPECT_EQ(game->dialogue.dialogueName, "DEFAITE");
-    EXPECT_EQ(game->levelEnd.closing, 0);
-    closeAndCover(*game, false, true);
-    EXPECT_EQ(game->levelEnd.finished, 1);
-    EXPECT_EQ(game->levelUnlocked[0][3], 0);
-    EXPECT_EQ(game->storySelect.storyWorld, 0);
-    EXPECT_EQ(game->storySelect.storyLevel, 2) << "the selection shows the same level again";
-    EXPECT_EQ(game->reward.rewardState, REWARD_IDLE);
-}
-
-TEST(StoryLevelEnd, AWinUnlocksTheNextLevelAndPays)
-{
-    struct Case {
-        int world;
-        int level;
-        int nextWorld;
-        int nextLevel;
-        bool actDone;
-    };
-    const std::vector<Case> cases = {
-        {0, 0, 0, 1, false}, {0, 4, 1, 0, true}, {1, 4, 2, 0, true}, {2, 3, 2, 4, false}};
-    for (const Case& c : cases) {
-        auto game = levelGame(c.world, c.level);
-        levelEndStep(*game, false, true);
-        EXPECT_EQ(game->dialogue.dialogueName, levelTag(c.world, c.level, "Outro"));
-        EXPECT_EQ(game->actCompleted[static_cast<std::size_t>(c.world)], c.actDone ? 1 : 0);
-        closeAndCover(*game, false, true);
-        EXPECT_EQ(game->levelEnd.finished, 1);
-        EXPECT_EQ(game->levelUnlocked[static_cast<std::size_t>(c.nextWorld)]
-                                     [static_cast<std::size_t>(c.nextLevel)],
-                  1)
-            << c.world << c.level;
-        EXPECT_EQ(game->storySelect.storyWorld, c.nextWorld);
-        EXPECT_EQ(game->storySelect.storyLevel, c.nextLevel);
-        EXPECT_EQ(game->reward.rewardState, REWARD_WAIT);
-        EXPECT_EQ(game->reward.rewardAmount, kRewardAmount);
-    }
-}
-
-TEST(StoryLevelEnd, TheBossLevelOpensAndPaysNothing)
-{
-    auto game = levelGame(2, 4);
-    levelEndStep(*game, false, true);
-    EXPECT_EQ(game->actCompleted[2], 1);
-    closeAndCover(*game, false, true);
-    EXPECT_EQ(game->levelEnd.finished, 1);
-    EXPECT_EQ(game->storySelect.storyWorld, 2);
-    EXPECT_EQ(game->storySelect.storyLevel, 4);
-    EXPECT_EQ(game->reward.rewardState, REWARD_IDLE);
 }
