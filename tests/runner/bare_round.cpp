@@ -14,6 +14,8 @@ namespace {
 
 void initBareRound(Game& game)
 {
+    // A scenario that opens on the bare round has not left any selection.
+    prepareLeftSelection(game);
     resetPlayersForRound(game);
     playWorldMusic(game);
 }
