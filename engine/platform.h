@@ -32,10 +32,19 @@ struct ScriptedPad {
     AxisArray axes{}; // already in the game's numbering
 };
 
+// One displayed frame, in seconds; -1 where the frame did not measure it.
+struct FrameSample {
+    int state = 0;        // the screen it was shown on
+    double update = -1.0; // joystick update to clear
+    double draw = -1.0;   // clear to display
+    double total = -1.0;  // display to display
+    double cpu = -1.0;    // processor time of all threads, display to display
+};
+
 struct FrameTimings {
-    std::vector<double> update; // joystick update to clear
-    std::vector<double> draw;   // clear to display
-    std::vector<double> total;  // display to display
+    std::vector<FrameSample> frames;
+    std::chrono::steady_clock::time_point firstDisplay{};
+    double lastCpu = 0.0;
 };
 
 // The devices the game talks to, real or scripted.
@@ -68,13 +77,11 @@ struct Devices {
 
     std::set<std::string> failedLoads;
 
-    // The last displayed frame, drawn under closing transitions.
+    // The frame a closing transition began on, drawn under its pictures.
     TextureHandle lastFrame;
-    bool keepLastFrame = true;
 
     bool timing = false;
     FrameTimings timings;
-    std::chrono::steady_clock::time_point frameStart{};
     std::chrono::steady_clock::time_point clearAt{};
     std::chrono::steady_clock::time_point lastDisplay{};
 };
@@ -94,7 +101,11 @@ bool pollEvent(Game& game, sfEvent& event);
 // The frame: clear, display (paced by the window's frame limit).
 void clearWindow(Game& game);
 void displayWindow(Game& game);
-// Draws the last displayed frame over the whole window (closing transitions).
+// Copies what the window holds now: the frame shown last, or the one just
+// drawn when a screen's rules leave before displaying it. Copying every
+// frame would cost a full-screen copy a frame; a closing needs it once.
+void captureLastFrame(Game& game);
+// Draws that copy over the whole window (closing transitions).
 void drawLastFrame(Game& game);
 
 // Clocks.

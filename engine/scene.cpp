@@ -7,11 +7,7 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/reward.h"
-#include "frontend/hub.h"
-#include "tournament/chaserush.h"
-#include "tournament/colorrush.h"
-#include "tournament/goldrush.h"
-#include "tournament/laserrush.h"
+#include "engine/tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,13 +180,22 @@ void drawSceneHud(Game& game)
 
 void drawScene(Game& game)
 {
+    const GameStep decor =
+        game.state >= 0 && game.state < kStateCount
+            ? game.tables.screens[static_cast<std::size_t>(game.state)].sceneDecor
+            : nullptr;
+    const PlayMode& mode = miniGameMode(game);
     switch (game.state) {
     case STATE_SELECTION:
-        drawSelectionPlayers(game);
+        if (decor != nullptr) {
+            decor(game);
+        }
         break;
     case STATE_MENU:
         if (game.endGame.endGameRunning == 0) {
-            drawHubDecor(game);
+            if (decor != nullptr) {
+                decor(game);
+            }
             drawRewardPopup(game);
         }
         drawPlayers(game);
@@ -204,30 +209,16 @@ void drawScene(Game& game)
             updateAndDrawMap(game, game.window.get());
         }
         drawDoubleJumpWings(game);
-        if (game.miniGameId != 1 && game.miniGameId != 3) {
+        if (!mode.playersOverOverlay) {
             drawPlayers(game);
         }
         drawAchievementPopups(game);
         drawRewardPopup(game);
-        if (game.miniGameId == 9) {
-            for (int k = 0; k < game.collect.pickupCount; ++k) {
-                const Pickup& it = game.collect.pickups[static_cast<std::size_t>(k)];
-                if (it.carried == 1) {
-                    drawSprite(game.collect.chickens.carrySprite, it.x, it.y, 0.0f,
-                               game.window.get());
-                }
-            }
+        // The current mini-game's layer; some want the players in front of it.
+        if (mode.overlay != nullptr) {
+            mode.overlay(game);
         }
-        if (game.miniGameId == 6) {
-            drawLasersLaserRush(game);
-        } else if (game.miniGameId == 1) {
-            // GoldRush: the players stand in front of the coins and the chest.
-            drawItemsGoldRush(game);
-            drawPlayers(game);
-        } else if (game.miniGameId == 9) {
-            drawChickensChaseRush(game);
-        } else if (game.miniGameId == 3) {
-            drawZoneColorRush(game);
+        if (mode.playersOverOverlay) {
             drawPlayers(game);
         }
         drawSceneHud(game);

@@ -1,6 +1,7 @@
 #include "tournament/chaserush.h"
 
 #include "engine/countdown.h"
+#include "engine/play_frame.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
@@ -8,7 +9,6 @@
 #include "engine/update.h"
 #include "tournament/goldrush.h"
 #include "tournament/round.h"
-#include "tournament/rush_frame.h"
 
 #include <cmath>
 #include <cstdio>
@@ -78,7 +78,11 @@ void releaseChickens(Game& game)
 
 void placeSackChaseRush(Game& game)
 {
-    placeDropPoint(game, kSackGround, "ChaseRush", "le sac");
+    sfVector2f& sack = game.collect.dropPoint;
+    if (!placeOnGround(game, sack, sfVector2f{960.0f, 700.0f}, kSackGround)) {
+        std::printf("ChaseRush : aucun sol pour le sac, place en (%.0f, %.0f)\n",
+                    static_cast<double>(sack.x), static_cast<double>(sack.y));
+    }
 }
 
 void spawnChickenChaseRush(Game& game, int chicken)
@@ -88,8 +92,10 @@ void spawnChickenChaseRush(Game& game, int chicken)
     }
     Pickup& it = game.collect.pickups[at(chicken)];
     sfVector2f spot{};
+    // Free 40 px below the centre, ground at 41.
     const bool placed = placeOnFreeGround(
-        game, kChickenFeet, [&game](float x, float) { return clearOfPlayers(game, x); }, spot);
+        game, kChickenFeet - 1.0f, [&game](float x, float) { return clearOfPlayers(game, x); },
+        spot);
     if (!placed) {
         std::printf("ChaseRush : pas de place libre pour la poule %d apres %d essais, placee en "
                     "(%.0f, %.0f)\n",
@@ -275,30 +281,38 @@ void destroyChaseRush(Game& game)
     finishMiniGame(game);
 }
 
-namespace {
-
-// The rules, then what the HUD shows of them this frame.
-void frameChaseRush(Game& game)
+void showScoresChaseRush(Game& game)
 {
-    updateRulesChaseRush(game);
     setHudTimerText(game, game.collect.roundTimer);
     for (int i = 0; i < game.nbPlayers; ++i) {
         setHudScoreText(game, i, static_cast<float>(game.collect.delivered[at(i)]));
     }
 }
 
-} // namespace
+float timeLeftChaseRush(const Game& game)
+{
+    return game.collect.roundTimer;
+}
+
+const PlayMode& chaseRushMode()
+{
+    static constexpr PlayMode kMode{.init = initChaseRush,
+                                    .rules = updateRulesChaseRush,
+                                    .beforeScene = showScoresChaseRush,
+                                    .overlay = drawChickensChaseRush,
+                                    .timeLeft = timeLeftChaseRush,
+                                    .destroy = destroyChaseRush};
+    return kMode;
+}
 
 void loopChaseRush(Game& game)
 {
-    runRushFrames(game, frameChaseRush, &game.collect.roundTimer);
+    runPlayLoop(game, chaseRushMode(), kRoundFrame);
 }
 
 void runChaseRush(Game& game)
 {
-    initChaseRush(game);
-    loopChaseRush(game);
-    destroyChaseRush(game);
+    runPlayMode(game, chaseRushMode(), kRoundFrame);
 }
 
 void drawChickensChaseRush(Game& game)

@@ -11,24 +11,15 @@
 //   rules, each usable alone;
 // - drawChickens draws the chickens and the sack.
 
-#include "engine/handles.h"
-
-#include <array>
+#include "engine/groups/collect.h"
+#include "engine/tables.h"
 
 struct Game;
 
-inline constexpr int kChickenFrames = 20;
-inline constexpr int kSackFrames = 12;
 inline constexpr float kStealCooldown = 1.0f;
 
-// The chicken part of the collect group.
-struct Chickens {
-    std::array<unsigned char, 4> carriedIndex{}; // the chicken each player holds
-    std::array<float, 4> stealCooldown{};        // no stealing either way while above 0
-    std::array<Sprite, kChickenFrames> chickenFrames;
-    std::array<Sprite, kSackFrames> sackFrames;
-    Sprite carrySprite; // a carried chicken
-};
+// The mode's entry in the mini-game table.
+const PlayMode& chaseRushMode();
 
 void runChaseRush(Game& game);
 void initChaseRush(Game& game);
@@ -61,5 +52,8 @@ void moveChickensChaseRush(Game& game);
 void collectChickensChaseRush(Game& game);
 // The rules of one frame once the countdown is over, end of round included.
 void updateRulesChaseRush(Game& game);
+// HUD timer and scores, before the scene is drawn.
+void showScoresChaseRush(Game& game);
+float timeLeftChaseRush(const Game& game);
 // The overlay drawScene draws in mini-game 9, over the players.
 void drawChickensChaseRush(Game& game);

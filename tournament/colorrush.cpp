@@ -1,12 +1,12 @@
 #include "tournament/colorrush.h"
 
 #include "engine/countdown.h"
+#include "engine/play_frame.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/round.h"
-#include "tournament/rush_frame.h"
 
 #include <algorithm>
 #include <string>
@@ -243,16 +243,30 @@ void destroyColorRush(Game& game)
     releaseDroneZone(game);
 }
 
+float timeLeftColorRush(const Game& game)
+{
+    return game.drone.hudTimer;
+}
+
+const PlayMode& colorRushMode()
+{
+    static constexpr PlayMode kMode{.init = initColorRush,
+                                    .rules = updateRulesColorRush,
+                                    .overlay = drawZoneColorRush,
+                                    .playersOverOverlay = true,
+                                    .timeLeft = timeLeftColorRush,
+                                    .destroy = destroyColorRush};
+    return kMode;
+}
+
 void loopColorRush(Game& game)
 {
-    runRushFrames(game, updateRulesColorRush, &game.drone.hudTimer);
+    runPlayLoop(game, colorRushMode(), kRoundFrame);
 }
 
 void runColorRush(Game& game)
 {
-    initColorRush(game);
-    loopColorRush(game);
-    destroyColorRush(game);
+    runPlayMode(game, colorRushMode(), kRoundFrame);
 }
 
 void drawZoneAndDrone(Game& game)

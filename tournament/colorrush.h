@@ -10,48 +10,14 @@
 //   zonePoints entry or, shared, to entry 0;
 // - drawZoneAndDrone and drawCaptureGauges: the two halves of the overlay.
 
-#include "engine/handles.h"
-
-#include <SFML/System/Vector2.h>
-
-#include <array>
+#include "engine/groups/drone.h"
+#include "engine/tables.h"
 
 struct Game;
 struct Player;
 
-enum ZoneState : short {
-    ZONE_FREE = 0,      // nobody inside
-    ZONE_TAKEN = 1,     // exactly one player inside
-    ZONE_CONTESTED = 2, // two or more
-};
-
-inline constexpr int kGaugeBars = 30;
-
-struct DroneZone {
-    // The zone record the in-zone test receives.
-    std::array<Sprite, 3> zoneSprites; // by zoneState, centred on zonePos
-    short zoneState = ZONE_FREE;
-    sfVector2f zonePos{}; // top-left corner of the capture rectangle
-    float directionTimer = 0.0f;
-    sfVector2i zoneSize{};
-
-    int droneDirection = 0; // 0 left, 1 right, 2 up, 3 down
-    std::array<Sprite, 2> droneSprites; // idle look, capturing look
-    int capturing = 0;
-    sfVector2f dronePos{}; // top-left corner of the drone picture
-    signed char cornerIndex = 0;
-    float droneSpeed = 0.0f;
-    std::array<float, 4> zonePoints{}; // captures per player
-    std::array<sfVector2f, 4> zoneCorners{};
-    std::array<Sprite, 2> gaugeSprites; // frame, one bar
-    float hudTimer = 0.0f;              // seconds left
-    float captureTime = 0.0f;
-    std::array<float, 4> captureTimers{}; // seconds alone inside since the last capture
-    signed char playersInZone = 0;
-    // Kept across the frames of one run.
-    int playerInZoneNum = 0; // the last player found inside
-    float changeTimer = 0.0f; // seconds to the next random direction
-};
+// The mode's entry in the mini-game table.
+const PlayMode& colorRushMode();
 
 void runColorRush(Game& game);
 void initColorRush(Game& game);
@@ -74,6 +40,7 @@ int updateDroneZone(Game& game, bool sharedCaptures);
 int zoneWinnerColorRush(const Game& game);
 // The rules of one frame once the countdown is over, end of round included.
 void updateRulesColorRush(Game& game);
+float timeLeftColorRush(const Game& game);
 
 void drawZoneAndDrone(Game& game);
 // Above every living player in play, `bars` bars for a full capture time.

@@ -1,9 +1,9 @@
 #include "tournament/goldrush.h"
 
-#include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/play_frame.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/round.h"
@@ -48,8 +48,8 @@ template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
     }
 }
 
-// A spot in the air whose `feet` line is clear. False once the tries are used up.
-bool drawAirSpot(Game& game, float feet, float& x, float& y, int& tries)
+// Step 2 of the spawn: a spot in the air. False once the tries are used up.
+bool drawAirSpot(Game& game, float& x, float& y, int& tries, float clearance)
 {
     do {
         if (tries >= kPlacementTries) {
@@ -58,7 +58,23 @@ bool drawAirSpot(Game& game, float feet, float& x, float& y, int& tries)
         ++tries;
         x = static_cast<float>(gameRandom(game) % 1904 + 8);
         y = static_cast<float>(gameRandom(game) % 800 + 15);
-    } while (isSolidAt(game, x, y + feet - 1.0f) != 0);
+    } while (isSolidAt(game, x, y + clearance) != 0);
+    return true;
+}
+
+// Step 3: the drawn spot falls to the ground, drawing again off the screen.
+bool fallToGround(Game& game, float& x, float& y, int& tries, float clearance)
+{
+    if (!drawAirSpot(game, x, y, tries, clearance)) {
+        return false;
+    }
+    while (isSolidAt(game, x, y + clearance + 1.0f) == 0) {
+        y += 1.0f;
+        if ((isSolidAt(game, x, y + clearance) != 0 || y >= 1080.0f) &&
+            !drawAirSpot(game, x, y, tries, clearance)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -92,59 +108,30 @@ void destroyPopFramesGoldRush(Game& game)
     releaseFrames(game.collect.popFrames);
 }
 
-bool fallToFreeGround(Game& game, float feet, float& x, float& y, int& tries)
+bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe)
 {
-    if (!drawAirSpot(game, feet, x, y, tries)) {
-        return false;
-    }
-    while (isSolidAt(game, x, y + feet) == 0) {
-        y += 1.0f;
-        if ((isSolidAt(game, x, y + feet - 1.0f) != 0 || y >= 1080.0f) &&
-            !drawAirSpot(game, feet, x, y, tries)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool placeOnFreeGround(Game& game, float feet, const std::function<bool(float, float)>& clear,
-                       sfVector2f& spot)
-{
-    int tries = 0;
-    float x = 0.0f;
-    float y = 0.0f;
-    spot = kNoGroundSpot;
-    while (fallToFreeGround(game, feet, x, y, tries)) {
-        spot = sfVector2f{x, y}; // kept even when crowded: better than no ground
-        if (clear(x, y)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void placeDropPoint(Game& game, float ground, const char* mode, const char* what)
-{
-    sfVector2f& point = game.collect.dropPoint;
-    point = kChestStart;
-    while (isSolidAt(game, point.x, point.y + ground) == 0) {
+    point = start;
+    while (isSolidAt(game, point.x, point.y + probe) == 0) {
         point.y += 1.0f;
         if (point.y > 1080.0f) {
             point.y = 0.0f;
             point.x += 1.0f;
             if (point.x >= static_cast<float>(kWorldWidth)) {
-                point = kChestStart;
-                std::printf("%s : aucun sol pour %s, place en (%.0f, %.0f)\n", mode, what,
-                            static_cast<double>(point.x), static_cast<double>(point.y));
-                return;
+                point = start;
+                return false;
             }
         }
     }
+    return true;
 }
 
 void placeDropPointGoldRush(Game& game)
 {
-    placeDropPoint(game, 65.0f, "GoldRush", "le coffre");
+    sfVector2f& chest = game.collect.dropPoint;
+    if (!placeOnGround(game, chest, kChestStart, 65.0f)) {
+        std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
+                    static_cast<double>(chest.x), static_cast<double>(chest.y));
+    }
 }
 
 int isItemOverlappingGoldRush(Game& game, int item)
@@ -164,13 +151,34 @@ int isItemOverlappingGoldRush(Game& game, int item)
 
 void spawnItemGoldRush(Game& game, int item)
 {
+    spawnItemOnGround(game, item, 15.0f);
+}
+
+bool placeOnFreeGround(Game& game, float clearance,
+                       const std::function<bool(float, float)>& clear, sfVector2f& spot)
+{
+    int tries = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    spot = kNoGroundSpot;
+    while (fallToGround(game, x, y, tries, clearance)) {
+        spot = sfVector2f{x, y}; // kept even when crowded: better than no ground
+        if (clear(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void spawnItemOnGround(Game& game, int item, float clearance)
+{
     if (item < 0 || item >= kMaxPickups) {
         return;
     }
     Collect& c = game.collect;
     Pickup& it = c.pickups[at(item)];
     sfVector2f spot{};
-    const bool placed = placeOnFreeGround(game, 16.0f, [&](float x, float y) {
+    const bool placed = placeOnFreeGround(game, clearance, [&](float x, float y) {
         it.x = x;
         it.y = y;
         return !nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0;
@@ -178,7 +186,7 @@ void spawnItemGoldRush(Game& game, int item)
     it.x = spot.x;
     it.y = spot.y;
     if (!placed) {
-        std::printf("GoldRush : pas de place libre pour l'objet %d apres %d essais, place en "
+        std::printf("Pas de place libre pour l'objet %d apres %d essais, place en "
                     "(%.0f, %.0f)\n",
                     item, kPlacementTries, static_cast<double>(spot.x),
                     static_cast<double>(spot.y));
@@ -326,16 +334,7 @@ void initGoldRush(Game& game)
     for (int k = 0; k < 5; ++k) {
         spawnItemGoldRush(game, k);
     }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        Player& p = game.players[at(i)];
-        p.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
-        p.y = 500.0f;
-        p.vx = 0.0f;
-        p.vy = 0.0f;
-        p.knockX = 0.0f;
-        p.knockY = 0.0f;
-        p.dead = 0;
-    }
+    spreadPlayers(game, 500.0f);
     c.dropAnimOn = 0;
     c.dropAnimTimer = 0.0f;
     game.audio.modeSounds[kChestSound] =
@@ -347,39 +346,36 @@ void initGoldRush(Game& game)
     setHudTimerText(game, c.roundTimer);
 }
 
+float timeLeftGoldRush(const Game& game)
+{
+    return game.collect.roundTimer;
+}
+
+void showScoresGoldRush(Game& game)
+{
+    setHudTimerText(game, game.collect.roundTimer);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        setHudScoreText(game, i, static_cast<float>(game.collect.delivered[at(i)]));
+    }
+}
+
+const PlayMode& goldRushMode()
+{
+    static constexpr PlayMode kMode{.init = initGoldRush,
+                                    .loop = loopGoldRush,
+                                    .rules = updateRulesGoldRush,
+                                    .beforeScene = showScoresGoldRush,
+                                    .overlay = drawItemsGoldRush,
+                                    .playersOverOverlay = true,
+                                    .timeLeft = timeLeftGoldRush,
+                                    .destroy = destroyGoldRush};
+    return kMode;
+}
+
 void loopGoldRush(Game& game)
 {
-    Collect& c = game.collect;
-    Countdown& cd = game.countdown;
     seedRandomFromTime(game);
-    beginMiniGameLoop(game);
-    while (miniGameRunning(game)) {
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            cd.startElapsed += game.dt;
-        }
-        updateJoysticks(game);
-        updateFrame(game);
-        if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            updateRulesGoldRush(game);
-        }
-        clearWindow(game);
-        setHudTimerText(game, c.roundTimer);
-        for (int i = 0; i < game.nbPlayers; ++i) {
-            setHudScoreText(game, i, static_cast<float>(c.delivered[at(i)]));
-        }
-        drawScene(game);
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            drawStartCountdown(game);
-        }
-        if (c.roundTimer <= 5.0f) {
-            if (cd.endElapsed <= 5.0f) {
-                cd.endElapsed += game.dt;
-            }
-            drawEndCountdown(game);
-        }
-        displayWindow(game);
-        miniGameEvents(game);
-    }
+    runPlayLoop(game, goldRushMode(), kRoundFrame);
 }
 
 void destroyGoldRush(Game& game)
@@ -406,9 +402,7 @@ void destroyGoldRush(Game& game)
 
 void runGoldRush(Game& game)
 {
-    initGoldRush(game);
-    loopGoldRush(game);
-    destroyGoldRush(game);
+    runPlayMode(game, goldRushMode(), kRoundFrame);
 }
 
 void drawItemsGoldRush(Game& game)

@@ -1,8 +1,10 @@
 #pragma once
 // GoldRush and the collect family of modes: carried pickups and a drop point.
 
+#include "engine/groups/collect.h"
+#include "engine/tables.h"
+
 #include "engine/handles.h"
-#include "tournament/chaserush.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -11,44 +13,8 @@
 
 struct Game;
 
-inline constexpr int kMaxPickups = 100;
-inline constexpr int kCarryLimit = 5;
-inline constexpr int kCollectPlayers = 4;
-
-// One carryable item: coin, cell, key, chicken or chicken bomb.
-struct Pickup {
-    float x = 0.0f; // centre, world pixels
-    float y = 0.0f;
-    int collected = 0; // coins: from the pick-up until the take animation has played
-    int popping = 0;   // the pop-in after a spawn is playing
-    float animTimer = 0.0f;
-    int frame = 0;
-    int carried = 0; // no longer free
-    int walkRight = 0;
-    unsigned char carrier = 0;
-};
-
-struct Collect {
-    std::array<Pickup, kMaxPickups> pickups{};
-    int pickupCount = 0;
-    sfVector2f dropPoint{};                       // the chest
-    std::array<int, kCollectPlayers> delivered{}; // the round's score
-    std::array<int, kCollectPlayers> carried{};   // 0 to kCarryLimit
-    float roundTimer = 0.0f;                      // seconds left
-    float spawnTimer = 0.0f;                      // seconds to the next coin
-    int dropAnimOn = 0;
-    float dropAnimTimer = 0.0f;
-    int dropFrameCount = 0;
-    int pickupFrameCount = 0;
-    int popFrameCount = 0;
-    std::array<Sprite, 8> coinFrames; // the take animation
-    std::array<Sprite, 8> idleFrames; // a free coin
-    std::array<Sprite, 6> chestFrames;
-    std::array<Sprite, 6> stackFrames; // picture k for k coins carried
-    std::array<Sprite, 5> popFrames;
-    Text collectText;
-    Chickens chickens;
-};
+// The mode's entry in the mini-game table.
+const PlayMode& goldRushMode();
 
 void runGoldRush(Game& game);
 void initGoldRush(Game& game);
@@ -58,26 +24,25 @@ void destroyGoldRush(Game& game);
 void loadPopFramesGoldRush(Game& game);
 void destroyPopFramesGoldRush(Game& game);
 
-// The ground searches of the collect family (coins, chickens, cells, keys).
-// A map without room must not hang the game: every search is bounded.
-inline constexpr int kPlacementTries = 200;
-// A spot drawn in the air (x 8..1911, y 15..814) falls until the map is solid
-// `feet` px below it, drawing again whenever it lands inside the ground or
-// leaves the screen. False once `tries` reaches kPlacementTries.
-bool fallToFreeGround(Game& game, float feet, float& x, float& y, int& tries);
-// Falls spots onto the ground until `clear` accepts one. After
-// kPlacementTries draws it gives up with false; `spot` then holds the last
-// spot found on the ground, or the screen's centre on a map without any.
-bool placeOnFreeGround(Game& game, float feet, const std::function<bool(float, float)>& clear,
-                       sfVector2f& spot);
-// The drop point (chest, sack, ...): from (960, 700) down until the map is
-// solid `ground` px below, restarting at the top one column to the right. A
-// map without ground there keeps (960, 700) and says so on the console.
-void placeDropPoint(Game& game, float ground, const char* mode, const char* what);
-// The chest: its ground is 65 px below its point.
+// Places the chest on the first ground below (960, 700), walking right.
 void placeDropPointGoldRush(Game& game);
 // Places item `item` on free ground and starts its pop-in; nothing above 99.
 void spawnItemGoldRush(Game& game, int item);
+// The same spawn for items that rest `clearance` px above the ground (a coin
+// 15): the spot is free at that depth and solid one pixel deeper.
+void spawnItemOnGround(Game& game, int item, float clearance);
+// A map without room must not hang the round: spawns give up after this many
+// draws, the drop point after the last column of the screen.
+inline constexpr int kPlacementTries = 200;
+// Spots drawn in the air (x 8..1911, y 15..814, free `clearance` px below)
+// fall until the ground is one pixel deeper, until `clear` accepts one.
+// After kPlacementTries draws it gives up with false; `spot` then holds the
+// last spot found on the ground, or the screen's centre on a map without any.
+bool placeOnFreeGround(Game& game, float clearance,
+                       const std::function<bool(float, float)>& clear, sfVector2f& spot);
+// From `start` down to the first point whose `probe` px below is solid,
+// walking right column by column; false (and `start`) when no column has one.
+bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe);
 // 1 when an item of lower index lies within 20 px in both x and y.
 int isItemOverlappingGoldRush(Game& game, int item);
 void collectItemsGoldRush(Game& game);
@@ -86,5 +51,8 @@ void dropItemsGoldRush(Game& game);
 void updateRulesGoldRush(Game& game);
 // The end tests: true when the round is over, with the winner or -1.
 bool roundOverGoldRush(const Game& game, int& winner);
+// HUD timer and scores, before the scene is drawn.
+void showScoresGoldRush(Game& game);
+float timeLeftGoldRush(const Game& game);
 // The overlay drawScene draws in mini-game 1, under the players.
 void drawItemsGoldRush(Game& game);

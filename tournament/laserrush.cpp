@@ -1,12 +1,12 @@
 #include "tournament/laserrush.h"
 
 #include "engine/countdown.h"
+#include "engine/play_frame.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/round.h"
-#include "tournament/rush_frame.h"
 
 #include <algorithm>
 #include <string>
@@ -235,16 +235,23 @@ void destroyLaserRush(Game& game)
     finishMiniGame(game);
 }
 
+const PlayMode& laserRushMode()
+{
+    static constexpr PlayMode kMode{.init = initLaserRush,
+                                    .rules = updateRulesLaserRush,
+                                    .overlay = drawLasersLaserRush,
+                                    .destroy = destroyLaserRush};
+    return kMode;
+}
+
 void loopLaserRush(Game& game)
 {
-    runRushFrames(game, updateRulesLaserRush, nullptr);
+    runPlayLoop(game, laserRushMode(), kRoundFrame);
 }
 
 void runLaserRush(Game& game)
 {
-    initLaserRush(game);
-    loopLaserRush(game);
-    destroyLaserRush(game);
+    runPlayMode(game, laserRushMode(), kRoundFrame);
 }
 
 void drawLasersLaserRush(Game& game)

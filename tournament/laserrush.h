@@ -10,44 +10,19 @@
 // - updateLaserCycle: one frame of the cycle followed by the kill test;
 // - advanceBeam and drawLaserLanes: the beam animation and the lanes.
 
-#include "engine/handles.h"
-
-#include <array>
+#include "engine/groups/laser.h"
+#include "engine/tables.h"
 
 struct Game;
 
-enum LaserState : short {
-    LASER_OFF = 0,
-    LASER_WARNING = 1, // the indicator shows
-    LASER_FIRING = 2,  // the beam shows and may kill
-};
-
-inline constexpr int kLaserLanes = 5;
-inline constexpr int kBeamPictures = 7;
-inline constexpr int kWarningPicture = kBeamPictures;
 inline constexpr int kLaserRushKillPicture = 5;
-inline constexpr float kFiringSeconds = 0.73f;
 // LaserRush's cycle speeds up by a quarter of a frame after every firing; it
 // stops at this many seconds a frame (three times the start pace at 120
 // frames a second), so the beam never outruns the players' eyes.
 inline constexpr float kMaxLaserSpeedUp = 2.0f / 120.0f;
 
-struct LaserLane {
-    short state = LASER_OFF;
-    float y = 0.0f; // the lane's centre line
-};
-
-struct Laser {
-    float beamTimer = 0.0f; // seconds of beam animation since the lanes started firing
-    int beamFrame = 0;      // the beam picture on show, set by the drawing
-    std::array<Sprite, kBeamPictures + 1> laserSprites; // the beam, then the warning
-    std::array<LaserLane, kLaserLanes> laserLanes{};
-    float laserTimer = 0.0f; // seconds left in the current phase
-    int laserPhase = 0;      // a LaserState: pause, warning, firing
-    // Kept across the frames of one run.
-    float laserSpeedUp = 0.0f; // extra seconds the cycle advances each frame
-    float beamChecked = 0.0f;  // beam time up to which this firing's kills are tested
-};
+// The mode's entry in the mini-game table.
+const PlayMode& laserRushMode();
 
 void runLaserRush(Game& game);
 void initLaserRush(Game& game);

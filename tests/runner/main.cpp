@@ -8,6 +8,8 @@
 #include "engine/reward.h"
 #include "tests/runner/bare_round.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -29,6 +32,7 @@ struct RunnerOptions {
     bool timing = false;
     bool realtime = false;
     bool keep = false;
+    bool drawAll = false;
 };
 
 struct RunState {
@@ -39,12 +43,14 @@ struct RunState {
     int failed = 0;
     fs::path scratch;
     bool finishing = false;
+    std::vector<long> shotFrames; // sorted
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 void usage()
 {
     std::fprintf(stderr, "usage: kaleidra-scenario --tree DATA_TREE [--out DIR] [--timing] "
-                         "[--realtime] [--keep] SCENARIO\n");
+                         "[--realtime] [--keep] [--draw-all] SCENARIO\n");
 }
 
 bool parseArguments(int argc, char** argv, RunnerOptions& options)
@@ -61,6 +67,8 @@ bool parseArguments(int argc, char** argv, RunnerOptions& options)
             options.realtime = true;
         } else if (arg == "--keep") {
             options.keep = true;
+        } else if (arg == "--draw-all") {
+            options.drawAll = true;
         } else if (!arg.empty() && arg[0] != '-' && options.scenario.empty()) {
             options.scenario = fs::absolute(arg);
         } else {
@@ -105,32 +113,144 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(index, values.size() - 1)] * 1000.0;
 }
 
-void printTimings(const FrameTimings& timings)
+const char* screenName(int state)
 {
-    auto line = [](const char* name, const std::vector<double>& values) {
-        std::printf("timing %-6s frames %zu  median %.3f ms  p99 %.3f ms\n", name, values.size(),
-                    percentile(values, 0.5), percentile(values, 0.99));
-    };
-    line("update", timings.update);
-    line("draw", timings.draw);
-    line("total", timings.total);
+    switch (state) {
+    case STATE_SELECTION:
+        return "selection";
+    case STATE_MENU:
+        return "hub";
+    case STATE_OPTIONS:
+        return "options";
+    case STATE_CREDITS:
+        return "credits";
+    case STATE_TOURNAMENT_SETUP:
+        return "set-up";
+    case STATE_GALLERY:
+        return "gallery";
+    case STATE_TOURNAMENT_ROUND:
+        return "round";
+    case STATE_PAUSE:
+        return "pause";
+    case STATE_BREAK:
+        return "break";
+    case STATE_STORY_SELECT:
+        return "story-select";
+    case STATE_STORY_LEVEL:
+        return "story-level";
+    case STATE_SHOP:
+        return "shop";
+    case STATE_ACHIEVEMENTS:
+        return "achievements";
+    case STATE_VICTORY:
+        return "podium";
+    default:
+        return "other";
+    }
+}
+
+struct Spread {
+    double median = 0.0;
+    double p99 = 0.0;
+};
+
+Spread spread(const std::vector<double>& values)
+{
+    return Spread{percentile(values, 0.5), percentile(values, 0.99)};
 }
 
 // The cost of a frame that draws nothing, on this machine and window, to read
 // the game's own figures against.
-void measureEmptyFrames(Game& game)
+double processorSeconds()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+}
+
+struct EmptyFrame {
+    Spread total;
+    double cpu = 0.0;
+};
+
+EmptyFrame measureEmptyFrames(Game& game)
 {
     std::vector<double> totals;
+    std::vector<double> cpu;
     auto last = std::chrono::steady_clock::now();
+    double lastCpu = processorSeconds();
     for (int i = 0; i < 240; ++i) {
         sfRenderWindow_clear(game.window.get(), sfBlack);
         sfRenderWindow_display(game.window.get());
         const auto now = std::chrono::steady_clock::now();
         totals.push_back(std::chrono::duration<double>(now - last).count());
         last = now;
+        const double cpuNow = processorSeconds();
+        cpu.push_back(cpuNow - lastCpu);
+        lastCpu = cpuNow;
     }
-    std::printf("timing %-6s frames %zu  median %.3f ms  p99 %.3f ms\n", "empty", totals.size(),
-                percentile(totals, 0.5), percentile(totals, 0.99));
+    return EmptyFrame{spread(totals), spread(cpu).median};
+}
+
+// Per screen shown: update, draw and whole frame (median / p99, ms), against
+// the empty frame of the same run; then start-up and peak memory.
+void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
+{
+    const FrameTimings& timings = game.platform.timings;
+    const EmptyFrame emptyFrame = measureEmptyFrames(game);
+    const Spread empty = emptyFrame.total;
+    std::printf("timing empty        frames %4d  total %6.2f / %6.2f ms  cpu %6.2f ms\n", 240,
+                empty.median, empty.p99, emptyFrame.cpu);
+    std::vector<int> states;
+    for (const FrameSample& f : timings.frames) {
+        if (std::find(states.begin(), states.end(), f.state) == states.end()) {
+            states.push_back(f.state);
+        }
+    }
+    for (const int state : states) {
+        std::vector<double> update;
+        std::vector<double> draw;
+        std::vector<double> total;
+        std::vector<double> cpu;
+        for (const FrameSample& f : timings.frames) {
+            if (f.state != state) {
+                continue;
+            }
+            if (f.update >= 0.0) {
+                update.push_back(f.update);
+                draw.push_back(f.draw);
+            }
+            if (f.total >= 0.0) {
+                total.push_back(f.total);
+                cpu.push_back(f.cpu);
+            }
+        }
+        const Spread t = spread(total);
+        const double ratio = empty.median > 0.0 ? t.median / empty.median : 0.0;
+        // Screens that draw over the last frame without clearing cannot tell
+        // their update from their drawing: only their whole frame is known.
+        char parts[96] = "update     -          draw      -         ";
+        if (!update.empty()) {
+            const Spread u = spread(update);
+            const Spread d = spread(draw);
+            std::snprintf(parts, sizeof parts, "update %5.2f / %5.2f  draw %6.2f / %6.2f", u.median,
+                          u.p99, d.median, d.p99);
+        }
+        std::printf("timing %-12s frames %4zu  %s  total %6.2f / %6.2f ms  cpu %6.2f ms  median "
+                    "%4.1fx empty%s%s\n",
+                    screenName(state), total.size(), parts, t.median, t.p99, spread(cpu).median,
+                    ratio, t.p99 <= 1000.0 / 120.0 ? "" : "  p99 over 8.33",
+                    ratio <= 3.0 ? "" : "  median over 3x");
+    }
+    if (timings.firstDisplay.time_since_epoch().count() != 0) {
+        std::printf("timing start-up     %.0f ms to the first frame\n",
+                    std::chrono::duration<double>(timings.firstDisplay - runStart).count() *
+                        1000.0);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("timing memory       peak %.0f MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 
 void takeScreenshot(Game& game, const RunState& run, const std::string& name)
@@ -163,6 +283,21 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
     event.joystickButton.joystickId = pad;
     event.joystickButton.button = button;
     pushEvent(game, event);
+}
+
+// Puts the game where a long stretch of play would: `set delivered I N`
+// (player I has delivered N items), `set player I dead N`.
+void setGameValue(Game& game, const std::vector<std::string>& w)
+{
+    const auto index = static_cast<std::size_t>(std::stol(w[2]));
+    if (index >= kMaxPlayers) {
+        return;
+    }
+    if (w[1] == "delivered" && w.size() == 4) {
+        game.collect.delivered[index] = std::stoi(w[3]);
+    } else if (w[1] == "player" && w.size() == 5 && w[3] == "dead") {
+        game.players[index].dead = static_cast<short>(std::stoi(w[4]));
+    }
 }
 
 void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
@@ -236,8 +371,39 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
         reward.rewardTextPos.y = 150.0f;
         reward.rewardSoundPlayed = 0;
         reward.rewardAmount = 20;
+    } else if (name == "set") {
+        setGameValue(game, w);
     } else if (name == "end") {
         exitGame(game, 0);
+    }
+}
+
+// A frame nobody looks at still runs every update and every draw call, but
+// the rasteriser fills none of its pixels: an empty scissor box discards
+// them. Frames shortly before a screenshot are filled, since a closing
+// transition shows the frame it began on until the screen is covered.
+constexpr long kFilledBeforeShot = 64;
+
+bool frameIsSeen(const RunState& run, long frame)
+{
+    if (run.options.drawAll || run.options.timing) {
+        return true;
+    }
+    const auto next = std::lower_bound(run.shotFrames.begin(), run.shotFrames.end(), frame);
+    return next != run.shotFrames.end() && *next - frame <= kFilledBeforeShot;
+}
+
+void setFrameFilled(Game& game, bool filled)
+{
+    sfRenderWindow* window = game.window.get();
+    if (window == nullptr || sfRenderWindow_setActive(window, sfTrue) == 0) {
+        return;
+    }
+    if (filled) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glScissor(0, 0, 0, 0);
+        glEnable(GL_SCISSOR_TEST);
     }
 }
 
@@ -265,6 +431,11 @@ int main(int argc, char** argv)
         return 2;
     }
     run.scenario = std::move(*scenario);
+    for (const ScenarioCommand& command : run.scenario.commands) {
+        if (command.words[0] == "screenshot") {
+            run.shotFrames.push_back(command.frame);
+        }
+    }
     run.scratch = makeScratch(run);
     if (run.scratch.empty() || chdir((run.scratch / "run").c_str()) != 0) {
         std::fprintf(stderr, "cannot make the scratch directory\n");
@@ -291,6 +462,8 @@ int main(int argc, char** argv)
             run.finishing = true;
             exitGame(g, 0);
         }
+        // The frame drawn next is number frameNumber + 1.
+        setFrameFilled(g, frameIsSeen(run, g.platform.frameNumber + 1));
         if (g.platform.frameNumber >= run.scenario.maxFrames) {
             std::printf("FAIL %s: still running after %ld frames\n", run.scenario.path.c_str(),
                         g.platform.frameNumber);
@@ -309,7 +482,7 @@ int main(int argc, char** argv)
             run.failed += static_cast<int>(unreached);
         }
         if (run.options.timing) {
-            printTimings(g.platform.timings);
+            printTimings(g, run.start);
         }
         std::printf("%s: %d passed, %d failed\n", run.scenario.path.c_str(), run.passed,
                     run.failed);
@@ -325,9 +498,7 @@ int main(int argc, char** argv)
     }
     platformInit(game);
     initGame(game);
-    if (run.options.timing) {
-        measureEmptyFrames(game);
-    }
+    setFrameFilled(game, frameIsSeen(run, game.platform.frameNumber));
     game.state = run.scenario.startState.value_or(STATE_SELECTION);
     if (game.state == STATE_MENU) {
         // As if the selection had been left: the intro is over.
@@ -346,6 +517,9 @@ int main(int argc, char** argv)
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
     }
+    if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
+        prepareLeftSelection(game);
+    }
     if (run.scenario.framesPerSecond) {
         platform.scriptedStep = 1.0 / static_cast<double>(*run.scenario.framesPerSecond);
     }
@@ -354,7 +528,7 @@ int main(int argc, char** argv)
         startDirectRound(game, round[0], round[1], round[2]);
     }
     if (run.scenario.bareRoundTheme) {
-        runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
+        startBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
     }
     runMainLoop(game);
     exitGame(game, 0);
