@@ -1,10 +1,10 @@
 #include "tournament/chaserush.h"
 
 #include "engine/countdown.h"
-#include "engine/play_frame.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/play_frame.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/goldrush.h"
@@ -36,11 +36,6 @@ bool clearOfPlayers(const Game& game, float x)
         }
     }
     return true;
-}
-
-int frameAt(float timer, int count, float seconds)
-{
-    return static_cast<int>(static_cast<float>(count) * timer / seconds);
 }
 
 } // namespace
@@ -327,7 +322,7 @@ void drawChickensChaseRush(Game& game)
         }
         // The walk loops every 0.9 s, also while the game is paused.
         it.animTimer += game.dt;
-        it.frame = frameAt(it.animTimer, kChickenFrames, 0.9f);
+        it.frame = animationFrameAt(it.animTimer, kChickenFrames, 0.9f);
         const Sprite& s = ch.chickenFrames[at(it.frame % kChickenFrames)];
         if (s) {
             // Drawn facing right: mirrored while walking left.
@@ -346,7 +341,7 @@ void drawChickensChaseRush(Game& game)
         return;
     }
     c.dropAnimTimer += game.dt;
-    const int frame = frameAt(c.dropAnimTimer, kSackFrames, 0.8f);
+    const int frame = animationFrameAt(c.dropAnimTimer, kSackFrames, 0.8f);
     drawSprite(ch.sackFrames[at(frame % kSackFrames)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
     if (frame >= kSackFrames) {
         c.dropAnimTimer = 0.0f;

@@ -90,11 +90,6 @@ bool nearAPlayer(const Game& game, float x, float y)
     return false;
 }
 
-int frameAt(float timer, int count, float seconds)
-{
-    return static_cast<int>(static_cast<float>(count) * timer / seconds);
-}
-
 } // namespace
 
 void loadPopFramesGoldRush(Game& game)
@@ -154,8 +149,8 @@ void spawnItemGoldRush(Game& game, int item)
     spawnItemOnGround(game, item, 15.0f);
 }
 
-bool placeOnFreeGround(Game& game, float clearance,
-                       const std::function<bool(float, float)>& clear, sfVector2f& spot)
+bool placeOnFreeGround(Game& game, float clearance, const std::function<bool(float, float)>& clear,
+                       sfVector2f& spot)
 {
     int tries = 0;
     float x = 0.0f;
@@ -178,11 +173,14 @@ void spawnItemOnGround(Game& game, int item, float clearance)
     Collect& c = game.collect;
     Pickup& it = c.pickups[at(item)];
     sfVector2f spot{};
-    const bool placed = placeOnFreeGround(game, clearance, [&](float x, float y) {
-        it.x = x;
-        it.y = y;
-        return !nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0;
-    }, spot);
+    const bool placed = placeOnFreeGround(
+        game, clearance,
+        [&](float x, float y) {
+            it.x = x;
+            it.y = y;
+            return !nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0;
+        },
+        spot);
     it.x = spot.x;
     it.y = spot.y;
     if (!placed) {
@@ -412,7 +410,7 @@ void drawItemsGoldRush(Game& game)
     for (int k = 0; k < c.pickupCount; ++k) {
         Pickup& it = c.pickups[at(k)];
         if (it.popping == 1) {
-            it.frame = frameAt(it.animTimer, 8, 0.65f);
+            it.frame = animationFrameAt(it.animTimer, 8, 0.65f);
             drawSprite(c.popFrames[at(it.frame % 5)], it.x, it.y, 0.0f, window);
             if (it.frame >= 5) {
                 it.animTimer = 0.0f;
@@ -420,10 +418,10 @@ void drawItemsGoldRush(Game& game)
                 it.popping = 0;
             }
         } else if (it.collected == 0) {
-            it.frame = frameAt(it.animTimer, 8, 0.65f);
+            it.frame = animationFrameAt(it.animTimer, 8, 0.65f);
             drawSprite(c.idleFrames[at(it.frame % 8)], it.x, it.y, 0.0f, window);
         } else {
-            it.frame = frameAt(it.animTimer, 8, 0.4f);
+            it.frame = animationFrameAt(it.animTimer, 8, 0.4f);
             drawSprite(c.coinFrames[at(it.frame % 8)], it.x, it.y - 50.0f, 0.0f, window);
             if (it.frame >= 8) {
                 // The last record fills the gap; it shows from the next frame.
@@ -437,7 +435,7 @@ void drawItemsGoldRush(Game& game)
         drawSprite(c.chestFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
     } else {
         c.dropAnimTimer += game.dt;
-        const int frame = frameAt(c.dropAnimTimer, 6, 0.6f);
+        const int frame = animationFrameAt(c.dropAnimTimer, 6, 0.6f);
         drawSprite(c.chestFrames[at(frame % 6)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
         if (frame >= 6) {
             c.dropAnimTimer = 0.0f;

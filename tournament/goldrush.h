@@ -38,8 +38,8 @@ inline constexpr int kPlacementTries = 200;
 // fall until the ground is one pixel deeper, until `clear` accepts one.
 // After kPlacementTries draws it gives up with false; `spot` then holds the
 // last spot found on the ground, or the screen's centre on a map without any.
-bool placeOnFreeGround(Game& game, float clearance,
-                       const std::function<bool(float, float)>& clear, sfVector2f& spot);
+bool placeOnFreeGround(Game& game, float clearance, const std::function<bool(float, float)>& clear,
+                       sfVector2f& spot);
 // From `start` down to the first point whose `probe` px below is solid,
 // walking right column by column; false (and `start`) when no column has one.
 bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe);

@@ -1,9 +1,9 @@
 #include "tournament/laserrush.h"
 
 #include "engine/countdown.h"
-#include "engine/play_frame.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/play_frame.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/round.h"

@@ -24,7 +24,7 @@ struct DroneZone {
     float directionTimer = 0.0f;
     sfVector2i zoneSize{};
 
-    int droneDirection = 0; // 0 left, 1 right, 2 up, 3 down
+    int droneDirection = 0;             // 0 left, 1 right, 2 up, 3 down
     std::array<Sprite, 2> droneSprites; // idle look, capturing look
     int capturing = 0;
     sfVector2f dronePos{}; // top-left corner of the drone picture
@@ -38,6 +38,6 @@ struct DroneZone {
     std::array<float, 4> captureTimers{}; // seconds alone inside since the last capture
     signed char playersInZone = 0;
     // Kept across the frames of one run.
-    int playerInZoneNum = 0; // the last player found inside
+    int playerInZoneNum = 0;  // the last player found inside
     float changeTimer = 0.0f; // seconds to the next random direction
 };

@@ -94,12 +94,11 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
         } else if (head == "round" && (words.size() == 3 || words.size() == 4)) {
             long game = 0, map = 0, seconds = 30;
             if (!parseLongWord(words[1], game) || !parseLongWord(words[2], map) ||
-                (words.size() == 4 && !parseLongWord(words[3], seconds)) || game < 0 ||
-                game > 9 || seconds < 1) {
+                (words.size() == 4 && !parseLongWord(words[3], seconds)) || game < 0 || game > 9 ||
+                seconds < 1) {
                 return fail("round MINIGAME MAPID [SECONDS]");
             }
-            scenario.directRound = std::array<int, 3>{static_cast<int>(game),
-                                                      static_cast<int>(map),
+            scenario.directRound = std::array<int, 3>{static_cast<int>(game), static_cast<int>(map),
                                                       static_cast<int>(seconds)};
         } else if (head == "fps" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 10 && value <= 240) {

@@ -24,8 +24,8 @@ struct Scenario {
     std::string path;
     unsigned seed = 1;
     std::optional<int> startState;
-    std::optional<int> bareRoundTheme; // play a bare round on this theme first
-    bool bareRoundCountdown = false;   // ... behind the start countdown
+    std::optional<int> bareRoundTheme;             // play a bare round on this theme first
+    bool bareRoundCountdown = false;               // ... behind the start countdown
     std::optional<std::array<int, 3>> directRound; // mini-game, MapId, round seconds
     std::optional<int> framesPerSecond;            // of the scripted clock (default 120)
     int players = 0;

@@ -134,10 +134,10 @@ TEST(ChaseRushSteal, ATouchTakesTheChickenUnlessProtectedOrBothCarry)
         bool stolen;
     };
     const std::vector<Case> cases = {
-        {0.0f, 0.0f, 0.0f, 0.0f, false, true},    {19.0f, -19.0f, 0.0f, 0.0f, false, true},
-        {20.0f, 0.0f, 0.0f, 0.0f, false, false},  {0.0f, 20.0f, 0.0f, 0.0f, false, false},
-        {0.0f, 0.0f, 0.5f, 0.0f, false, false},   {0.0f, 0.0f, 0.0f, 0.01f, false, false},
-        {0.0f, 0.0f, -0.2f, 0.0f, false, true},   {0.0f, 0.0f, 0.0f, 0.0f, true, false},
+        {0.0f, 0.0f, 0.0f, 0.0f, false, true},   {19.0f, -19.0f, 0.0f, 0.0f, false, true},
+        {20.0f, 0.0f, 0.0f, 0.0f, false, false}, {0.0f, 20.0f, 0.0f, 0.0f, false, false},
+        {0.0f, 0.0f, 0.5f, 0.0f, false, false},  {0.0f, 0.0f, 0.0f, 0.01f, false, false},
+        {0.0f, 0.0f, -0.2f, 0.0f, false, true},  {0.0f, 0.0f, 0.0f, 0.0f, true, false},
     };
     for (const Case& c : cases) {
         auto game = chaseGame(2);
@@ -190,7 +190,7 @@ TEST(ChaseRushSteal, TheRobbedPlayerCanTakeItBackAfterASecond)
 TEST(ChaseRushWalk, AChickenTurnsAtTheEdgeAndNeverLeavesTheGround)
 {
     auto game = chaseGame(1);
-    game->players[0].x = 1800.0f; // nowhere near the chicken
+    game->players[0].x = 1800.0f;       // nowhere near the chicken
     addFloor(*game, 200.0f, 500.0f, 3); // x 200..392
     Pickup& chicken = freeChicken(*game, 300.0f, 459.0f);
     float minX = chicken.x;
@@ -300,7 +300,7 @@ TEST(ChaseRushInit, OneChickenFewerThanPlayersAndTheSackOnTheGround)
     for (int players = 1; players <= 4; ++players) {
         auto game = chaseGame(players, true);
         addFloor(*game, 0.0f, 900.0f, 15);
-    addFloor(*game, 960.0f, 900.0f, 15);
+        addFloor(*game, 960.0f, 900.0f, 15);
         game->tournamentSetup.roundDuration = 30;
         initChaseRush(*game);
         EXPECT_EQ(game->collect.pickupCount, players - 1);

@@ -75,13 +75,13 @@ TEST(ColorRushZone, TouchingEdgesCountAsInside)
     const float hh = 108.25f / 2.0f;
     const std::vector<Case> cases = {
         {1010.0f, 640.0f, true},
-        {960.0f - hw, 640.0f, true},          // right edge on the zone's left side
+        {960.0f - hw, 640.0f, true}, // right edge on the zone's left side
         {960.0f - hw - 0.5f, 640.0f, false},
-        {1060.0f + hw, 640.0f, true},         // left edge on the zone's right side
+        {1060.0f + hw, 640.0f, true}, // left edge on the zone's right side
         {1060.0f + hw + 0.5f, 640.0f, false},
-        {1010.0f, 540.0f - hh, true},         // feet on the top edge
+        {1010.0f, 540.0f - hh, true}, // feet on the top edge
         {1010.0f, 540.0f - hh - 0.5f, false},
-        {1010.0f, 740.0f + hh, true},         // head on the bottom edge
+        {1010.0f, 740.0f + hh, true}, // head on the bottom edge
         {1010.0f, 740.0f + hh + 0.5f, false},
     };
     auto game = colorGame(1);
@@ -200,7 +200,7 @@ TEST(ColorRushEnd, TheStrictTopOfTheCapturesWinsAtTheTimeOut)
         int winner;
     };
     const std::vector<Case> cases = {
-        {{2, 1}, 0},    {{1, 1}, -1},       {{0, 0}, -1},       {{0, 3, 1}, 1},
+        {{2, 1}, 0},     {{1, 1}, -1},      {{0, 0}, -1},       {{0, 3, 1}, 1},
         {{3, 3, 1}, -1}, {{0, 0, 0, 1}, 3}, {{4, 1, 4, 2}, -1},
     };
     for (const Case& c : cases) {

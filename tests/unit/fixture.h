@@ -27,12 +27,9 @@ inline sfEvent padStick(unsigned pad, int axis, float position)
 }
 
 // A fixed row of `blocks` 64-px blocks whose first block's top-left corner is
-// at (x, y), added to the game's map (made if there is none).
-inline void addFloor(Game& game, float x, float y, int blocks)
+// at (x, y).
+inline Platform fixedRow(float x, float y, int blocks)
 {
-    if (!game.map) {
-        game.map = std::make_unique<Map>();
-    }
     Platform p;
     p.blockSize = kBlockSize;
     p.blockCount = blocks;
@@ -42,7 +39,16 @@ inline void addFloor(Game& game, float x, float y, int blocks)
         p.blockPos[static_cast<std::size_t>(k)] = sfVector2f{x + 64.0f * static_cast<float>(k), y};
         p.blockAlive[static_cast<std::size_t>(k)] = 1;
     }
-    game.map->platforms.push_back(p);
+    return p;
+}
+
+// Such a row added to the game's map (made if there is none).
+inline void addFloor(Game& game, float x, float y, int blocks)
+{
+    if (!game.map) {
+        game.map = std::make_unique<Map>();
+    }
+    game.map->platforms.push_back(fixedRow(x, y, blocks));
     game.map->platformCount = static_cast<int>(game.map->platforms.size());
 }
 

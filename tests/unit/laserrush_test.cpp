@@ -74,10 +74,10 @@ TEST(LaserRushBand, TopOrBottomEdgeInTheBandPutsAPlayerOut)
     };
     const std::vector<Case> cases = {
         {500.0f, true},
-        {575.0f, false},                          // top exactly on lane y + 75
+        {575.0f, false}, // top exactly on lane y + 75
         {574.5f, true},
-        {425.0f - kPlayerHeight, true},           // bottom exactly on lane y - 75
-        {424.5f - kPlayerHeight, false},          // bottom just above the band
+        {425.0f - kPlayerHeight, true},  // bottom exactly on lane y - 75
+        {424.5f - kPlayerHeight, false}, // bottom just above the band
         {575.0f - kPlayerHeight - 0.5f, true},
     };
     for (const Case& c : cases) {
