@@ -224,7 +224,7 @@ int selectedPortalIndex(const Hub& hub)
 // Portals that always open their screen: the flag they raise and the state.
 void enterScreen(Game& game, std::size_t visitedFlag, int state)
 {
-    game.portalVisited[visitedFlag] = 1;
+    game.progressFlags.portalVisited[visitedFlag] = 1;
     runClosingSequence(game, state);
 }
 
@@ -527,7 +527,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
     }
     switch (selectedPortalIndex(game.hub)) {
     case PORTAL_STORY:
-        game.portalVisited[0] = 1;
+        game.progressFlags.portalVisited[0] = 1;
         game.storySelect.storyWorld = 5;
         if (game.nbPlayers > 2) {
             startDialogue("STORY_ACCESS_DENIED", game);
@@ -536,7 +536,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
         }
         break;
     case PORTAL_TOURNAMENT:
-        game.portalVisited[1] = 1;
+        game.progressFlags.portalVisited[1] = 1;
         if (game.nbPlayers < 2) {
             startDialogue("TOURNAMENT_ACCESS_DENIED", game);
         } else {

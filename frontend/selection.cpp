@@ -478,7 +478,7 @@ void destroySelection(Game& game)
         hub.hubPlayerPos[slot] = sfVector2f{hub.hubPlayerPos[slot - 1].x + 200.0f, 600.0f};
     }
     hub.hubBackgroundX = 0.0f;
-    game.hubEndReached = {0, 0};
+    game.progressFlags.hubEndReached = {0, 0};
 
     Audio& audio = game.audio;
     audio.punchSound.reset();

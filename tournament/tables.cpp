@@ -4,7 +4,7 @@
 #include "tournament/break_screen.h"
 #include "tournament/goldrush.h"
 #include "tournament/round.h"
-#include "tournament/tournament_menu.h"
+#include "tournament/tournament_setup.h"
 #include "tournament/victory.h"
 
 void fillTournamentTables(Tables& tables)

@@ -1,4 +1,4 @@
-#include "tournament/tournament_menu.h"
+#include "tournament/tournament_setup.h"
 
 #include "engine/events.h"
 #include "engine/game.h"
