@@ -144,8 +144,10 @@ TEST(Powers, ShockwaveReachAndSurpriseBookkeeping)
         usePower(*game, 0, POWER_SURPRISE);
     }
     EXPECT_EQ(game->progressFlags.powerUsed[POWER_SURPRISE], 1);
-    EXPECT_EQ(game->progressFlags.powerUsed[POWER_SHIELD] + game->progressFlags.powerUsed[POWER_SPRINT] +
-                  game->progressFlags.powerUsed[POWER_DOUBLE_JUMP] + game->progressFlags.powerUsed[POWER_SHOCKWAVE],
+    EXPECT_EQ(game->progressFlags.powerUsed[POWER_SHIELD] +
+                  game->progressFlags.powerUsed[POWER_SPRINT] +
+                  game->progressFlags.powerUsed[POWER_DOUBLE_JUMP] +
+                  game->progressFlags.powerUsed[POWER_SHOCKWAVE],
               0)
         << "a surprise counts as itself, never as the power it drew";
 }

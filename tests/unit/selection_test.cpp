@@ -139,7 +139,7 @@ TEST_F(SelectionWithoutDataTree, MissingPlayersFileSaysSoAndPanelsStillStandInAR
     EXPECT_EQ(game->players[3].shieldAnimOn, 0);
     EXPECT_EQ(game->powerFx.shockwaveFrameCount, 7);
     // Stand-ins: every slot exists and draws nothing.
-    for (const Sprite& sprite : s.selectionSprites) {
+    for (const Sprite& sprite : s.pictures.selectionSprites) {
         EXPECT_TRUE(sprite);
     }
 }
@@ -376,7 +376,7 @@ TEST(Selection, LeavingAfterThePortalBuildsEachJoinedPlayerOnce)
     EXPECT_EQ(game->progressFlags.hubEndReached, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(game->intro.introRunning, 0);
     EXPECT_TRUE(game->powerFx.dustSprite);
-    for (const Sprite& sprite : game->selection.selectionSprites) {
+    for (const Sprite& sprite : game->selection.pictures.selectionSprites) {
         EXPECT_FALSE(sprite) << "the screen's pictures are released";
     }
     EXPECT_FALSE(game->selectionBackground);
