@@ -22,7 +22,10 @@
 #include "frontend/selection.h"
 #include "frontend/shop.h"
 #include "tournament/break_screen.h"
+#include "tournament/faderush.h"
+#include "tournament/fightrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/spikes.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_menu.h"
 
@@ -99,6 +102,9 @@ struct Game {
     Sprite coinIcon;
     int miniGameId = 0;
     Collect collect;
+    Fall fall;
+    Fight fight;
+    ScrollPlatforms scrollPlatforms;
     RewardPopup reward;
     Tournament tournament;
     Audio audio;

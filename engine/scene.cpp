@@ -8,7 +8,11 @@
 #include "engine/map.h"
 #include "engine/reward.h"
 #include "frontend/hub.h"
+#include "tournament/faderush.h"
+#include "tournament/fightrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/picpic.h"
+#include "tournament/xtremdodgerush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,6 +210,22 @@ void drawScene(Game& game)
         }
         drawAchievementPopups(game);
         drawRewardPopup(game);
+        switch (game.miniGameId) {
+        case 4:
+            drawBombsFightRush(game);
+            break;
+        case 2:
+            drawSpikesPicpic(game);
+            break;
+        case 5:
+            drawSpikesXtremDodgeRush(game);
+            break;
+        case 7:
+            drawScreenCornerFadeRush(game);
+            break;
+        default:
+            break;
+        }
         if (game.miniGameId == 1) {
             // GoldRush: the players stand in front of the coins and the chest.
             drawItemsGoldRush(game);

@@ -5,7 +5,11 @@
 #include "engine/game.h"
 #include "engine/map.h"
 #include "engine/scene.h"
+#include "tournament/faderush.h"
+#include "tournament/fightrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/picpic.h"
+#include "tournament/xtremdodgerush.h"
 
 #include <cstdio>
 
@@ -40,6 +44,27 @@ void addRoundPoint(Game& game, int player)
 }
 
 void runLogRush(Game& /*game*/) {}
+
+int countLivingPlayers(const Game& game, int& last)
+{
+    int alive = 0;
+    last = -1;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        if (game.players[static_cast<std::size_t>(i)].dead == 0) {
+            ++alive;
+            last = i;
+        }
+    }
+    return alive;
+}
+
+bool lastSurvivorRoundOver(const Game& game, int& winner)
+{
+    int last = -1;
+    const int alive = countLivingPlayers(game, last);
+    winner = alive == 1 ? last : -1;
+    return alive <= 1;
+}
 
 void armRoundReward(Game& game)
 {
@@ -98,6 +123,18 @@ void runMiniGame(Game& game)
     switch (game.miniGameId) {
     case MINI_GAME_GOLD_RUSH:
         runGoldRush(game);
+        break;
+    case MINI_GAME_PICPIC:
+        runPicpic(game);
+        break;
+    case MINI_GAME_FIGHT_RUSH:
+        runFightRush(game);
+        break;
+    case MINI_GAME_XTREM_DODGE_RUSH:
+        runXtremDodgeRush(game);
+        break;
+    case MINI_GAME_FADE_RUSH:
+        runFadeRush(game);
         break;
     case MINI_GAME_LOG_RUSH:
         runLogRush(game);

@@ -26,7 +26,7 @@ void preparePlayerForPlay(Game& game, int i)
     p.speed = kBaseSpeed;
 }
 
-void runBareRound(Game& game, int theme, bool countdown)
+void prepareForRounds(Game& game)
 {
     // What leaving the selection screen would have made.
     game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
@@ -35,6 +35,11 @@ void runBareRound(Game& game, int theme, bool countdown)
         game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
     sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
     initHud(game);
+}
+
+void runBareRound(Game& game, int theme, bool countdown)
+{
+    prepareForRounds(game);
     loadMap(game, theme);
     resetPlayersForRound(game);
     initStartCountdown(game);

@@ -1,0 +1,92 @@
+#pragma once
+// FightRush and the bomb machinery: traps that hold a player for a second,
+// and bombs aimed at living players that fall through a counted number of
+// platforms, land where their target stood and explode. The story levels
+// that drop bombs (or ghosts) use the same group and shared functions:
+//   loadBombSprites                 at the start, bombCount 0, interval set;
+//   updateBombs (its floor)         on each rule frame;
+//   carryBombMarkers                on each frame that is not paused;
+//   drawBombs                       on each frame it draws;
+//   releaseFightSprites             at the end.
+
+#include "engine/handles.h"
+
+#include <array>
+
+struct Game;
+
+inline constexpr int kMaxTraps = 50;
+inline constexpr int kMaxBombs = 50;
+inline constexpr int kFightTrapCount = 5;
+inline constexpr int kFightSpriteCount = 27;
+
+// Slots of fightSprites.
+inline constexpr int kBombFrame = 0;       // 8 falling-bomb frames
+inline constexpr int kTrapOpen = 8;        // the open trap
+inline constexpr int kTrapClosing = 9;     // 4 closing frames
+inline constexpr int kWarningSign = 13;    // hangs from the top edge
+inline constexpr int kExplosionFrame = 14; // 6 explosion frames
+inline constexpr int kMarkerRing = 20;     // 3 landing rings
+
+struct Trap {
+    short triggered = 0; // closed on a victim
+    short victim = 0;
+    float timer = 0.0f; // seconds of play since it was laid
+    float x = 0.0f;     // centre
+    float y = 0.0f;     // 6 px above the block top it lies on
+    float holdTimer = 0.0f;
+};
+
+struct Bomb {
+    short exploding = 0;
+    short platformsToPass = 0; // surfaces still to fall through
+    float timer = 0.0f;        // since the spawn, then since the explosion began
+    float x = 0.0f;            // centre
+    float y = 0.0f;
+    float vx = 0.0f;
+    float vy = 0.0f;
+    float targetX = 0.0f; // the landing marker
+    float targetY = 0.0f;
+};
+
+struct Fight {
+    std::array<Sprite, kFightSpriteCount> fightSprites;
+    std::array<Trap, kMaxTraps> traps{};
+    int trapCount = 0;
+    std::array<Bomb, kMaxBombs> bombs{};
+    int bombCount = 0;
+    float bombSpawnTimer = 0.0f;
+    float bombInterval = 0.0f;
+};
+
+// The bombs, the warning sign, the explosion and the marker rings.
+void loadBombSprites(Game& game);
+void releaseFightSprites(Game& game);
+// Fills slot `slot` with a bomb aimed at a random living player; nothing
+// when nobody lives or the slot is past the table.
+void spawnBomb(Game& game, int slot);
+// Spawn rhythm (the interval shrinks by 0.2 s down to `floor`), fall,
+// contact, landing, explosion and removal.
+void updateBombs(Game& game, float floor);
+// The landing markers ride the platforms under them.
+void carryBombMarkers(Game& game);
+void drawBombs(Game& game);
+// One explosion frame: floor(6 x timer / 0.4), kept on the last picture.
+int explosionFrame(float timer);
+
+void runFightRush(Game& game);
+void initFightRush(Game& game);
+void loopFightRush(Game& game);
+void destroyFightRush(Game& game);
+// Lays trap `trap` on a block top, away from every player in play.
+void placeTrapFightRush(Game& game, int trap);
+void checkTrapsFightRush(Game& game);
+int isPlayerOnTrapFightRush(Game& game, int player, int trap);
+void holdTrappedPlayersFightRush(Game& game);
+void carryTrapsFightRush(Game& game);
+void spawnBombFightRush(Game& game, int slot);
+void updateBombsFightRush(Game& game);
+// One rule frame once the countdown is over, end of round included.
+void ruleStepFightRush(Game& game);
+// The overlay drawScene draws in mini-game 4.
+void drawBombsFightRush(Game& game);

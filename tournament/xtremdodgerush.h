@@ -1,0 +1,12 @@
+#pragma once
+// XtremDodgeRush: spikes rain in growing waves and break every block they
+// fall into, so the floor wears away; the last player standing wins.
+
+struct Game;
+
+void runXtremDodgeRush(Game& game);
+void initXtremDodgeRush(Game& game);
+void loopXtremDodgeRush(Game& game);
+void destroyXtremDodgeRush(Game& game);
+// The overlay drawScene draws in mini-game 5.
+void drawSpikesXtremDodgeRush(Game& game);
