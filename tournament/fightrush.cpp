@@ -360,6 +360,15 @@ void carryTrapsFightRush(Game& game)
     }
 }
 
+void rideMovingPlatformsFightRush(Game& game)
+{
+    if (game.state == STATE_PAUSE) {
+        return; // the platforms stand still while paused, and so does all on them
+    }
+    carryTrapsFightRush(game);
+    carryBombMarkers(game);
+}
+
 void spawnBombFightRush(Game& game, int slot)
 {
     spawnBomb(game, slot);
@@ -413,11 +422,7 @@ void loopFightRush(Game& game)
         if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
             ruleStepFightRush(game);
         }
-        if (game.state != STATE_PAUSE) {
-            // The platforms stand still while paused, and so does all on them.
-            carryTrapsFightRush(game);
-            carryBombMarkers(game);
-        }
+        rideMovingPlatformsFightRush(game);
         clearWindow(game);
         drawScene(game);
         if (cd.startElapsed <= kStartCountdownSeconds) {

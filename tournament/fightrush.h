@@ -84,6 +84,8 @@ void checkTrapsFightRush(Game& game);
 int isPlayerOnTrapFightRush(Game& game, int player, int trap);
 void holdTrappedPlayersFightRush(Game& game);
 void carryTrapsFightRush(Game& game);
+// Traps and landing markers ride their platforms, on every frame but paused ones.
+void rideMovingPlatformsFightRush(Game& game);
 void spawnBombFightRush(Game& game, int slot);
 void updateBombsFightRush(Game& game);
 // One rule frame once the countdown is over, end of round included.

@@ -267,3 +267,32 @@ TEST(FightRushBombs, EveryBombAimsAtALivingPlayer)
         EXPECT_TRUE(x == game->players[1].x || x == game->players[3].x) << x;
     }
 }
+
+TEST(FightRushPause, TrapsAndMarkersRideOnlyWhileThePlayGoesOn)
+{
+    struct Case {
+        int state;
+        bool moved;
+    };
+    const std::vector<Case> cases = {{STATE_TOURNAMENT_ROUND, true}, {STATE_PAUSE, false}};
+    for (const Case& c : cases) {
+        auto game = fightGame(1);
+        const int floor = addFloor(*game, 0.0f, 900.0f, 15);
+        Platform& p = game->map->platforms[static_cast<std::size_t>(floor)];
+        p.moveKind = MOVE_HORIZONTAL;
+        p.dirX = 0;
+        p.speedX = 64;
+        game->fight.trapCount = 1;
+        Trap& t = game->fight.traps[0];
+        t = Trap{};
+        t.x = 500.0f;
+        t.y = 894.0f;
+        Bomb& b = fallingBomb(*game, 500.0f, -300.0f);
+        b.targetX = 500.0f;
+        b.targetY = 910.0f;
+        game->state = c.state;
+        rideMovingPlatformsFightRush(*game);
+        EXPECT_EQ(t.x != 500.0f, c.moved) << c.state;
+        EXPECT_EQ(b.targetX != 500.0f, c.moved) << c.state;
+    }
+}

@@ -219,7 +219,7 @@ TEST(FallingDebris, AParticleLivesHalfASecond)
     game->fall.debrisFrameCount = 5;
     addDebris(*game, 5.0f, 5.0f);
     addDebris(*game, 9.0f, 9.0f);
-    game->fall.debris[1].timer = 0.25f;
+    game->fall.debris[0].timer = 0.25f;
     int frames = 0;
     while (game->fall.debrisCount > 0 && frames < 100) {
         drawDebris(*game); // no window: ages and retires only
