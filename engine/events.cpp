@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "frontend/credits.h"
 #include "frontend/options.h"
+#include "story/story_select.h"
 #include "tournament/break_screen.h"
 #include "tournament/tournament_menu.h"
 #include "tournament/victory.h"
@@ -54,6 +55,9 @@ void handleEvents(Game& game)
         break;
     case STATE_TOURNAMENT_SETUP:
         eventsTournamentMenu(game);
+        break;
+    case STATE_STORY_SELECT:
+        eventsStorySelect(game);
         break;
     case STATE_BREAK:
         eventsBreak(game);

@@ -21,6 +21,8 @@
 #include "frontend/options.h"
 #include "frontend/selection.h"
 #include "frontend/shop.h"
+#include "story/story_select.h"
+#include "story/w1l2.h"
 #include "tournament/break_screen.h"
 #include "tournament/faderush.h"
 #include "tournament/fightrush.h"
@@ -52,13 +54,6 @@ struct PowerFx {
     int wingsFrameCount = 0;
     Sound shieldSound;
     Sound shockwaveSound;
-};
-
-struct StorySelect {
-    int storyWorld = 0;
-    int storyLevel = 0;
-    Sound errorSound;
-    Sound selectSound;
 };
 
 struct EndGame {
@@ -116,6 +111,7 @@ struct Game {
     std::array<std::array<std::string, 5>, 3> missionText{};
 
     StorySelect storySelect;
+    W1L2Art w1l2;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;

@@ -6,6 +6,8 @@
 #include "engine/update.h"
 #include "frontend/credits.h"
 #include "frontend/hub.h"
+#include "story/story_level.h"
+#include "story/story_select.h"
 #include "tournament/break_screen.h"
 #include "tournament/round.h"
 #include "tournament/tournament_menu.h"
@@ -52,10 +54,14 @@ void runMainLoop(Game& game)
         case STATE_VICTORY:
             runVictory(game);
             break;
+        case STATE_STORY_SELECT:
+            runStorySelect(game);
+            break;
+        case STATE_STORY_LEVEL:
+            runStoryLevel(game, game.storySelect.storyWorld, game.storySelect.storyLevel);
+            break;
         case STATE_OPTIONS:
         case STATE_GALLERY:
-        case STATE_STORY_SELECT:
-        case STATE_STORY_LEVEL:
         case STATE_SHOP:
         case STATE_ACHIEVEMENTS:
             runEmptyScreen(game);

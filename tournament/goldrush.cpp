@@ -81,22 +81,29 @@ void destroyPopFramesGoldRush(Game& game)
     releaseFrames(game.collect.popFrames);
 }
 
+bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe)
+{
+    point = start;
+    while (isSolidAt(game, point.x, point.y + probe) == 0) {
+        point.y += 1.0f;
+        if (point.y > 1080.0f) {
+            point.y = 0.0f;
+            point.x += 1.0f;
+            if (point.x >= static_cast<float>(kWorldWidth)) {
+                point = start;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void placeDropPointGoldRush(Game& game)
 {
     sfVector2f& chest = game.collect.dropPoint;
-    chest = kChestStart;
-    while (isSolidAt(game, chest.x, chest.y + 65.0f) == 0) {
-        chest.y += 1.0f;
-        if (chest.y > 1080.0f) {
-            chest.y = 0.0f;
-            chest.x += 1.0f;
-            if (chest.x >= static_cast<float>(kWorldWidth)) {
-                chest = kChestStart;
-                std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
-                            static_cast<double>(chest.x), static_cast<double>(chest.y));
-                return;
-            }
-        }
+    if (!placeOnGround(game, chest, kChestStart, 65.0f)) {
+        std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
+                    static_cast<double>(chest.x), static_cast<double>(chest.y));
     }
 }
 
@@ -117,6 +124,11 @@ int isItemOverlappingGoldRush(Game& game, int item)
 
 void spawnItemGoldRush(Game& game, int item)
 {
+    spawnItemOnGround(game, item, 15.0f);
+}
+
+void spawnItemOnGround(Game& game, int item, float clearance)
+{
     if (item < 0 || item >= kMaxPickups) {
         return;
     }
@@ -128,7 +140,7 @@ void spawnItemGoldRush(Game& game, int item)
     bool placed = false;
     float x = 0.0f;
     float y = 0.0f;
-    while (dropToGround(game, 15.0f, x, y, tries, kPlacementTries)) {
+    while (dropToGround(game, clearance, x, y, tries, kPlacementTries)) {
         grounded = true;
         lastGround = sfVector2f{x, y};
         it.x = x;
@@ -142,7 +154,7 @@ void spawnItemGoldRush(Game& game, int item)
         const sfVector2f spot = grounded ? lastGround : kNoGroundSpot;
         it.x = spot.x;
         it.y = spot.y;
-        std::printf("GoldRush : pas de place libre pour l'objet %d apres %d essais, place en "
+        std::printf("Pas de place libre pour l'objet %d apres %d essais, place en "
                     "(%.0f, %.0f)\n",
                     item, kPlacementTries, static_cast<double>(spot.x),
                     static_cast<double>(spot.y));

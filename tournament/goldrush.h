@@ -59,6 +59,12 @@ void destroyPopFramesGoldRush(Game& game);
 void placeDropPointGoldRush(Game& game);
 // Places item `item` on free ground and starts its pop-in; nothing above 99.
 void spawnItemGoldRush(Game& game, int item);
+// The same spawn for items that rest `clearance` px above the ground (a coin
+// 15): the spot is free at that depth and solid one pixel deeper.
+void spawnItemOnGround(Game& game, int item, float clearance);
+// From `start` down to the first point whose `probe` px below is solid,
+// walking right column by column; false (and `start`) when no column has one.
+bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe);
 // 1 when an item of lower index lies within 20 px in both x and y.
 int isItemOverlappingGoldRush(Game& game, int item);
 void collectItemsGoldRush(Game& game);

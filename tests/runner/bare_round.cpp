@@ -26,9 +26,8 @@ void preparePlayerForPlay(Game& game, int i)
     p.speed = kBaseSpeed;
 }
 
-void prepareForRounds(Game& game)
+void prepareLeftSelection(Game& game)
 {
-    // What leaving the selection screen would have made.
     game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
     game.audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
     game.powerFx.dustSprite = createSprite(
@@ -39,7 +38,7 @@ void prepareForRounds(Game& game)
 
 void runBareRound(Game& game, int theme, bool countdown)
 {
-    prepareForRounds(game);
+    prepareLeftSelection(game);
     loadMap(game, theme);
     resetPlayersForRound(game);
     initStartCountdown(game);

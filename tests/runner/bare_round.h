@@ -6,9 +6,8 @@ struct Game;
 
 // Makes player i ready for play as leaving the selection screen would.
 void preparePlayerForPlay(Game& game, int playerIndex);
-
-// The sounds, dust and HUD that leaving the selection screen makes.
-void prepareForRounds(Game& game);
+// What leaving the selection screen makes: punch sounds, dust, the HUD.
+void prepareLeftSelection(Game& game);
 
 // Runs one bare round on `theme` until it is quit, then frees the map.
 void runBareRound(Game& game, int theme, bool countdown);

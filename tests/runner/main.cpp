@@ -171,6 +171,21 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
     pushEvent(game, event);
 }
 
+// Puts the game where a long stretch of play would: `set delivered I N`
+// (player I has delivered N items), `set player I dead N`.
+void setGameValue(Game& game, const std::vector<std::string>& w)
+{
+    const auto index = static_cast<std::size_t>(std::stol(w[2]));
+    if (index >= kMaxPlayers) {
+        return;
+    }
+    if (w[1] == "delivered" && w.size() == 4) {
+        game.collect.delivered[index] = std::stoi(w[3]);
+    } else if (w[1] == "player" && w.size() == 5 && w[3] == "dead") {
+        game.players[index].dead = static_cast<short>(std::stoi(w[4]));
+    }
+}
+
 void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 {
     const std::vector<std::string>& w = command.words;
@@ -242,6 +257,8 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
         reward.rewardTextPos.y = 150.0f;
         reward.rewardSoundPlayed = 0;
         reward.rewardAmount = 20;
+    } else if (name == "set") {
+        setGameValue(game, w);
     } else if (name == "end") {
         exitGame(game, 0);
     }
@@ -392,7 +409,6 @@ int main(int argc, char** argv)
     if (run.scenario.round) {
         // As if round 1 had been played and its break had drawn this round.
         const auto [miniGame, mapId, seconds] = *run.scenario.round;
-        prepareForRounds(game);
         game.tournamentSetup.roundCount = 2;
         game.tournamentSetup.roundDuration = seconds;
         game.tournament.roundsPlayed = 1;
@@ -402,6 +418,9 @@ int main(int argc, char** argv)
         game.miniGameId = miniGame;
         resetPlayersForRound(game);
         game.state = STATE_TOURNAMENT_ROUND;
+    }
+    if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
+        prepareLeftSelection(game);
     }
     if (run.scenario.bareRoundTheme) {
         runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
