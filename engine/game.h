@@ -7,29 +7,31 @@
 #include "engine/countdown.h"
 #include "engine/dialogue.h"
 #include "engine/game_state.h"
+#include "engine/groups/collect.h"
+#include "engine/groups/credits.h"
+#include "engine/groups/fall.h"
+#include "engine/groups/fight.h"
+#include "engine/groups/hub.h"
+#include "engine/groups/options.h"
+#include "engine/groups/roulette.h"
+#include "engine/groups/scroll_platforms.h"
+#include "engine/groups/selection.h"
+#include "engine/groups/shop.h"
+#include "engine/groups/story_select.h"
+#include "engine/groups/tournament.h"
+#include "engine/groups/tournament_setup.h"
+#include "engine/groups/w1l2.h"
 #include "engine/handles.h"
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/pause.h"
 #include "engine/platform.h"
+#include "engine/play_frame.h"
 #include "engine/player.h"
 #include "engine/reward.h"
 #include "engine/shared.h"
+#include "engine/tables.h"
 #include "engine/transition.h"
-#include "frontend/credits.h"
-#include "frontend/hub.h"
-#include "frontend/options.h"
-#include "frontend/selection.h"
-#include "frontend/shop.h"
-#include "story/story_select.h"
-#include "story/w1l2.h"
-#include "tournament/break_screen.h"
-#include "tournament/faderush.h"
-#include "tournament/fightrush.h"
-#include "tournament/goldrush.h"
-#include "tournament/spikes.h"
-#include "tournament/tournament.h"
-#include "tournament/tournament_menu.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -146,6 +148,10 @@ struct Game {
     Intro intro;
 
     Devices platform;
+    // The run of the story level being played.
+    LevelFlags levelFlags;
+    // The screens and modes, as their folders registered them.
+    Tables tables;
 };
 
 // Start-up of the record, then the constructor.

@@ -411,17 +411,25 @@ void applyVolumes(int masterVolume, Game& game)
     }
 }
 
-void resetPlayersForRound(Game& game)
+void spreadPlayers(Game& game, float y)
 {
     for (int i = 0; i < game.nbPlayers; ++i) {
         Player& player = game.players[static_cast<std::size_t>(i)];
         player.dead = 0;
         player.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
-        player.y = 400.0f;
+        player.y = y;
         player.vx = 0.0f;
         player.vy = 0.0f;
         player.knockX = 0.0f;
         player.knockY = 0.0f;
+    }
+}
+
+void resetPlayersForRound(Game& game)
+{
+    spreadPlayers(game, 400.0f);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& player = game.players[static_cast<std::size_t>(i)];
         player.powerReady = 1;
         // Negative: the next power step ends whatever power still runs.
         player.powerTimer = -1.0f;

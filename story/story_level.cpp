@@ -1,14 +1,10 @@
 #include "story/story_level.h"
 
 #include "engine/dialogue.h"
-#include "engine/events.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/reward.h"
 #include "engine/savings.h"
-#include "engine/scene.h"
-#include "engine/update.h"
-#include "story/w1l2.h"
-#include "tournament/round.h"
 
 #include <cstdio>
 
@@ -46,21 +42,10 @@ void giveStoryPower(Game& game, int powerType)
     }
 }
 
-void beginStoryLevelLoop(Game& game, int world, int level)
+void openStoryIntro(Game& game)
 {
-    startDialogue(storyTag(world, level, "Intro"), game);
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
-}
-
-bool storyLevelRunning(const Game& game, const LevelFlags& flags)
-{
-    return (game.state == STATE_STORY_LEVEL || game.state == STATE_PAUSE) && flags.finished == 0;
-}
-
-bool storyRulesRun(const Game& game)
-{
-    return game.state == STATE_STORY_LEVEL && game.dialogue.dialogueActive == 0;
+    startDialogue(storyTag(game.storySelect.storyWorld, game.storySelect.storyLevel, "Intro"),
+                  game);
 }
 
 int storyAliveCount(const Game& game)
@@ -134,21 +119,8 @@ void endStoryLevel(Game& game, LevelFlags& flags, int world, int level, bool won
     game.storySelect.storyLevel = level;
     if (won) {
         unlockNextStoryLevel(game, world, level);
-        armRoundReward(game);
+        armRewardPopup(game);
     }
-}
-
-void storyFrameStart(Game& game)
-{
-    updateJoysticks(game);
-    updateFrame(game);
-}
-
-void storyFrameEnd(Game& game)
-{
-    drawScene(game);
-    displayWindow(game);
-    handleEvents(game);
 }
 
 void tearDownStoryLevel(Game& game)
@@ -172,9 +144,10 @@ void runStoryLevel(Game& game, int world, int level)
         game.state = STATE_STORY_SELECT;
         return;
     }
-    if (world == 0 && level == 1) {
-        runW1L2(game);
+    const PlayMode& mode = game.tables.storyLevels[at(world)][at(level)];
+    if (mode.init == nullptr) {
+        runMissingLevel(game, world, level);
         return;
     }
-    runMissingLevel(game, world, level);
+    runPlayMode(game, mode, kLevelFrame);
 }

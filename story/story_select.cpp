@@ -11,8 +11,6 @@
 namespace {
 
 const std::string kFolder = "../Images/HistoryMode/";
-constexpr unsigned kButtonA = 0;
-constexpr unsigned kButtonB = 1;
 constexpr float kRowY = 540.0f;
 constexpr float kActCursorX[kStoryWorlds] = {362.0f, 791.0f, 1220.0f};
 constexpr sfVector2f kTitlePos{631.0f, 54.0f};
@@ -273,27 +271,19 @@ void runStorySelect(Game& game)
     destroyStorySelect(game);
 }
 
-void eventsStorySelect(Game& game)
+void eventsStorySelect(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (game.state == STATE_STORY_SELECT && pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickMoved && event.joystickMove.joystickId == 0 &&
-            event.joystickMove.axis == sfJoystickX) {
-            if (event.joystickMove.position == 100.0f) {
-                storyCursorRight(game);
-            } else if (event.joystickMove.position == -100.0f) {
-                storyCursorLeft(game);
-            }
-        } else if (event.type == sfEvtJoystickButtonPressed &&
-                   event.joystickButton.joystickId == 0) {
-            if (event.joystickButton.button == kButtonA) {
-                storyButtonA(game);
-            } else if (event.joystickButton.button == kButtonB) {
-                storyButtonB(game);
-            }
-        }
+    // Only controller 0 acts here.
+    if (event.pad != 0) {
+        return;
+    }
+    if (event.stepX > 0) {
+        storyCursorRight(game);
+    } else if (event.stepX < 0) {
+        storyCursorLeft(game);
+    } else if (event.button == PadButton::A) {
+        storyButtonA(game);
+    } else if (event.button == PadButton::B) {
+        storyButtonB(game);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "story/story_level.h"
 #include "tournament/goldrush.h"
@@ -201,55 +202,70 @@ void initW1L2(Game& game)
         createSound(game, "../Sounds/MiniGames/GoldRush/Drop_cellule.ogg");
     game.hud.showCentrePanel = 1;
     game.hud.showScoreFrames = 0;
+    art.countText = createText(game, "", 30, "../Fonts/roboclone.ttf");
+    art.scoreFrame = createSprite(game, "../Images/HUD/cadre_scores.png", ORIGIN_CENTRE);
+}
+
+void rulesW1L2(Game& game)
+{
+    Collect& c = game.collect;
+    collectItemsW1L2(game);
+    dropItemsGoldRush(game);
+    animateItemsW1L2(game);
+    c.spawnTimer -= game.dt;
+    if (c.spawnTimer <= 0.0f) {
+        spawnItemGoldRush(game, c.pickupCount);
+        c.spawnTimer = 1.0f;
+    }
+    c.roundTimer -= game.dt;
+    if (c.roundTimer > 0.0f) {
+        setHudTimerText(game, c.roundTimer);
+    }
+}
+
+void everyFrameW1L2(Game& game)
+{
+    Collect& c = game.collect;
+    // The cells ride their platforms, but not while the pause holds them.
+    if (game.state != STATE_PAUSE) {
+        for (int k = 0; k < c.pickupCount; ++k) {
+            Pickup& it = c.pickups[at(k)];
+            it.animTimer += game.dt;
+            carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, 16.0f});
+        }
+    }
+    const bool lost = storyAliveCount(game) == 0 || c.roundTimer < 0.0f;
+    storyEndTests(game, game.levelFlags, kWorld, kLevel, lost,
+                  deliveredTotalW1L2(game) >= kW1L2Goal);
+    storyClosingSteps(game, game.levelFlags, kWorld, kLevel);
+}
+
+void drawW1L2(Game& game)
+{
+    W1L2Art& art = game.w1l2;
+    drawCellsAndRobot(game);
+    // Under the scene, so the dialogue box and the wipe cover the counter;
+    // right of the HUD's timer panel, which would hide it at (1060, 100).
+    drawSprite(art.scoreFrame, kCounterFrame.x, kCounterFrame.y, 0.0f, game.window.get());
+    setTextString(art.countText, std::to_string(cellsLeftW1L2(game)));
+    drawText(art.countText, kCounterFrame.x + 50.0f, kCounterFrame.y - 80.0f, 0.0f,
+             game.window.get());
+}
+
+const PlayMode& w1l2Mode()
+{
+    static constexpr PlayMode kMode{.init = initW1L2,
+                                    .loopEntry = openStoryIntro,
+                                    .rules = rulesW1L2,
+                                    .everyFrame = everyFrameW1L2,
+                                    .beforeScene = drawW1L2,
+                                    .destroy = destroyW1L2};
+    return kMode;
 }
 
 void loopW1L2(Game& game)
 {
-    Collect& c = game.collect;
-    W1L2Art& art = game.w1l2;
-    LevelFlags flags;
-    beginStoryLevelLoop(game, kWorld, kLevel);
-    art.countText = createText(game, "", 30, "../Fonts/roboclone.ttf");
-    art.scoreFrame = createSprite(game, "../Images/HUD/cadre_scores.png", ORIGIN_CENTRE);
-    while (storyLevelRunning(game, flags)) {
-        storyFrameStart(game);
-        if (storyRulesRun(game)) {
-            collectItemsW1L2(game);
-            dropItemsGoldRush(game);
-            animateItemsW1L2(game);
-            c.spawnTimer -= game.dt;
-            if (c.spawnTimer <= 0.0f) {
-                spawnItemGoldRush(game, c.pickupCount);
-                c.spawnTimer = 1.0f;
-            }
-            c.roundTimer -= game.dt;
-            if (c.roundTimer > 0.0f) {
-                setHudTimerText(game, c.roundTimer);
-            }
-        }
-        // The cells ride their platforms, but not while the pause holds them.
-        if (game.state != STATE_PAUSE) {
-            for (int k = 0; k < c.pickupCount; ++k) {
-                Pickup& it = c.pickups[at(k)];
-                it.animTimer += game.dt;
-                carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, 16.0f});
-            }
-        }
-        const bool lost = storyAliveCount(game) == 0 || c.roundTimer < 0.0f;
-        storyEndTests(game, flags, kWorld, kLevel, lost, deliveredTotalW1L2(game) >= kW1L2Goal);
-        storyClosingSteps(game, flags, kWorld, kLevel);
-
-        clearWindow(game);
-        updateAndDrawMap(game, game.window.get());
-        drawCellsAndRobot(game);
-        // Under the scene, so the dialogue box and the wipe cover the counter;
-        // right of the HUD's timer panel, which would hide it at (1060, 100).
-        drawSprite(art.scoreFrame, kCounterFrame.x, kCounterFrame.y, 0.0f, game.window.get());
-        setTextString(art.countText, std::to_string(cellsLeftW1L2(game)));
-        drawText(art.countText, kCounterFrame.x + 50.0f, kCounterFrame.y - 80.0f, 0.0f,
-                 game.window.get());
-        storyFrameEnd(game);
-    }
+    runPlayLoop(game, w1l2Mode(), kLevelFrame);
 }
 
 void destroyW1L2(Game& game)
@@ -271,7 +287,5 @@ void destroyW1L2(Game& game)
 
 void runW1L2(Game& game)
 {
-    initW1L2(game);
-    loopW1L2(game);
-    destroyW1L2(game);
+    runPlayMode(game, w1l2Mode(), kLevelFrame);
 }

@@ -3,33 +3,29 @@
 // all players together. A member of the collect family (the cells are
 // Pickups of Game.collect).
 
-#include "engine/handles.h"
+#include "engine/groups/w1l2.h"
+#include "engine/tables.h"
 
 #include <array>
 
 struct Game;
 
 inline constexpr int kW1L2Goal = 15;
-inline constexpr int kRobotFrames = 11;
-inline constexpr int kCellTakeFrames = 8;
-inline constexpr int kCellPopFrames = 5;
-inline constexpr int kCellIdleFrames = 6;
 
-struct W1L2Art {
-    std::array<Sprite, kRobotFrames> robotFrames;
-    std::array<Sprite, kCellTakeFrames> takeFrames;
-    std::array<Sprite, kCellPopFrames> popFrames;
-    std::array<Sprite, kCellIdleFrames> idleFrames;
-    std::array<Sprite, 6> stackFrames; // picture k for k cells carried
-    Sprite scoreFrame;
-    Text countText;
-};
+// The level's entry in the story level table.
+const PlayMode& w1l2Mode();
 
 void runW1L2(Game& game);
 void initW1L2(Game& game);
 void loopW1L2(Game& game);
 void destroyW1L2(Game& game);
 
+// One frame of rules while no dialogue is open.
+void rulesW1L2(Game& game);
+// Every frame after the rules: the cells ride their platforms, end tests.
+void everyFrameW1L2(Game& game);
+// The cells, the robot and the counter, over the map and under the scene.
+void drawW1L2(Game& game);
 void collectItemsW1L2(Game& game);
 void animateItemsW1L2(Game& game);
 // The sum of the cells the players in play have delivered.

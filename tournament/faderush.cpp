@@ -1,11 +1,9 @@
 #include "tournament/faderush.h"
 
-#include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
-#include "engine/scene.h"
-#include "engine/update.h"
+#include "engine/play_frame.h"
 #include "tournament/round.h"
 
 #include <algorithm>
@@ -130,29 +128,17 @@ void ruleStepFadeRush(Game& game)
     }
 }
 
-void loopFadeRush(Game& game)
+void holdScrollFadeRush(Game& game)
 {
-    Countdown& cd = game.countdown;
-    beginMiniGameLoop(game);
-    while (miniGameRunning(game)) {
-        updateJoysticks(game);
-        updateFrame(game);
-        if (cd.startElapsed <= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            cd.startElapsed += game.dt;
-            // The scroll starts from 0 when play begins.
-            stopScrollPlatforms(game, false);
-        }
-        if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            ruleStepFadeRush(game);
-        }
-        clearWindow(game);
-        drawScene(game);
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            drawStartCountdown(game);
-        }
-        displayWindow(game);
-        miniGameEvents(game);
+    // The scroll starts from 0 when play begins.
+    if (game.state == STATE_TOURNAMENT_ROUND && !playCountdownOver(game, kRoundFrame)) {
+        stopScrollPlatforms(game, false);
     }
+}
+
+float timeLeftFadeRush(const Game& game)
+{
+    return game.scrollPlatforms.fadeTimer;
 }
 
 void destroyFadeRush(Game& game)
@@ -162,11 +148,25 @@ void destroyFadeRush(Game& game)
     game.scrollPlatforms.screenCorners.reset();
 }
 
+const PlayMode& fadeRushMode()
+{
+    static constexpr PlayMode kMode{.init = initFadeRush,
+                                    .rules = ruleStepFadeRush,
+                                    .everyFrame = holdScrollFadeRush,
+                                    .overlay = drawScreenCornerFadeRush,
+                                    .timeLeft = timeLeftFadeRush,
+                                    .destroy = destroyFadeRush};
+    return kMode;
+}
+
+void loopFadeRush(Game& game)
+{
+    runPlayLoop(game, fadeRushMode(), kRoundFrame);
+}
+
 void runFadeRush(Game& game)
 {
-    initFadeRush(game);
-    loopFadeRush(game);
-    destroyFadeRush(game);
+    runPlayMode(game, fadeRushMode(), kRoundFrame);
 }
 
 void drawScreenCornerFadeRush(Game& game)

@@ -8,20 +8,10 @@
 //   stopScrollPlatforms    when the scroll must stand still;
 //   drawScreenCorners      the dark vignette over the screen's corners.
 
-#include "engine/handles.h"
-
-#include <vector>
+#include "engine/groups/scroll_platforms.h"
+#include "engine/tables.h"
 
 struct Game;
-
-struct ScrollPlatforms {
-    // One entry per platform of the loaded map: the x speed, px/s, handed to
-    // movePlatformX each frame. Sized from the map at set-up.
-    std::vector<float> platformShift;
-    std::vector<float> platformShiftY; // the vertical speeds set at set-up
-    Sprite screenCorners;              // the top-left corner, mirrored for the others
-    float fadeTimer = 0.0f;            // seconds left in the round
-};
 
 // Every platform gets (speedX, speedY) and the starting shift speedX.
 void setUpScrollPlatforms(Game& game, int speedX, int speedY);
@@ -40,5 +30,9 @@ void loopFadeRush(Game& game);
 void destroyFadeRush(Game& game);
 // One rule frame once the countdown is over, end of round included.
 void ruleStepFadeRush(Game& game);
+// Every frame: the shift stays 0 through the start countdown.
+void holdScrollFadeRush(Game& game);
+float timeLeftFadeRush(const Game& game);
+const PlayMode& fadeRushMode();
 // The overlay drawScene draws in mini-game 7.
 void drawScreenCornerFadeRush(Game& game);

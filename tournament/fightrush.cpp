@@ -1,10 +1,8 @@
 #include "tournament/fightrush.h"
 
-#include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/map.h"
-#include "engine/scene.h"
-#include "engine/update.h"
+#include "engine/play_frame.h"
 #include "tournament/ground_spot.h"
 #include "tournament/round.h"
 
@@ -409,30 +407,6 @@ void ruleStepFightRush(Game& game)
     holdTrappedPlayersFightRush(game);
 }
 
-void loopFightRush(Game& game)
-{
-    Countdown& cd = game.countdown;
-    beginMiniGameLoop(game);
-    while (miniGameRunning(game)) {
-        if (cd.startElapsed <= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            cd.startElapsed += game.dt;
-        }
-        updateJoysticks(game);
-        updateFrame(game);
-        if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            ruleStepFightRush(game);
-        }
-        rideMovingPlatformsFightRush(game);
-        clearWindow(game);
-        drawScene(game);
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            drawStartCountdown(game);
-        }
-        displayWindow(game);
-        miniGameEvents(game);
-    }
-}
-
 void destroyFightRush(Game& game)
 {
     finishMiniGame(game);
@@ -441,11 +415,24 @@ void destroyFightRush(Game& game)
     game.fight.trapCount = 0;
 }
 
+const PlayMode& fightRushMode()
+{
+    static constexpr PlayMode kMode{.init = initFightRush,
+                                    .rules = ruleStepFightRush,
+                                    .everyFrame = rideMovingPlatformsFightRush,
+                                    .overlay = drawBombsFightRush,
+                                    .destroy = destroyFightRush};
+    return kMode;
+}
+
+void loopFightRush(Game& game)
+{
+    runPlayLoop(game, fightRushMode(), kRoundFrame);
+}
+
 void runFightRush(Game& game)
 {
-    initFightRush(game);
-    loopFightRush(game);
-    destroyFightRush(game);
+    runPlayMode(game, fightRushMode(), kRoundFrame);
 }
 
 void drawBombsFightRush(Game& game)

@@ -1,9 +1,9 @@
 #include "tournament/goldrush.h"
 
-#include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/play_frame.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/ground_spot.h"
@@ -302,16 +302,7 @@ void initGoldRush(Game& game)
     for (int k = 0; k < 5; ++k) {
         spawnItemGoldRush(game, k);
     }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        Player& p = game.players[at(i)];
-        p.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
-        p.y = 500.0f;
-        p.vx = 0.0f;
-        p.vy = 0.0f;
-        p.knockX = 0.0f;
-        p.knockY = 0.0f;
-        p.dead = 0;
-    }
+    spreadPlayers(game, 500.0f);
     c.dropAnimOn = 0;
     c.dropAnimTimer = 0.0f;
     game.audio.modeSounds[kChestSound] =
@@ -323,39 +314,36 @@ void initGoldRush(Game& game)
     setHudTimerText(game, c.roundTimer);
 }
 
+float timeLeftGoldRush(const Game& game)
+{
+    return game.collect.roundTimer;
+}
+
+void showScoresGoldRush(Game& game)
+{
+    setHudTimerText(game, game.collect.roundTimer);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        setHudScoreText(game, i, static_cast<float>(game.collect.delivered[at(i)]));
+    }
+}
+
+const PlayMode& goldRushMode()
+{
+    static constexpr PlayMode kMode{.init = initGoldRush,
+                                    .loop = loopGoldRush,
+                                    .rules = updateRulesGoldRush,
+                                    .beforeScene = showScoresGoldRush,
+                                    .overlay = drawItemsGoldRush,
+                                    .playersOverOverlay = true,
+                                    .timeLeft = timeLeftGoldRush,
+                                    .destroy = destroyGoldRush};
+    return kMode;
+}
+
 void loopGoldRush(Game& game)
 {
-    Collect& c = game.collect;
-    Countdown& cd = game.countdown;
     seedRandomFromTime(game);
-    beginMiniGameLoop(game);
-    while (miniGameRunning(game)) {
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            cd.startElapsed += game.dt;
-        }
-        updateJoysticks(game);
-        updateFrame(game);
-        if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            updateRulesGoldRush(game);
-        }
-        clearWindow(game);
-        setHudTimerText(game, c.roundTimer);
-        for (int i = 0; i < game.nbPlayers; ++i) {
-            setHudScoreText(game, i, static_cast<float>(c.delivered[at(i)]));
-        }
-        drawScene(game);
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            drawStartCountdown(game);
-        }
-        if (c.roundTimer <= 5.0f) {
-            if (cd.endElapsed <= 5.0f) {
-                cd.endElapsed += game.dt;
-            }
-            drawEndCountdown(game);
-        }
-        displayWindow(game);
-        miniGameEvents(game);
-    }
+    runPlayLoop(game, goldRushMode(), kRoundFrame);
 }
 
 void destroyGoldRush(Game& game)
@@ -382,9 +370,7 @@ void destroyGoldRush(Game& game)
 
 void runGoldRush(Game& game)
 {
-    initGoldRush(game);
-    loopGoldRush(game);
-    destroyGoldRush(game);
+    runPlayMode(game, goldRushMode(), kRoundFrame);
 }
 
 void drawItemsGoldRush(Game& game)

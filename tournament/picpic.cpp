@@ -1,6 +1,7 @@
 #include "tournament/picpic.h"
 
 #include "engine/game.h"
+#include "engine/play_frame.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 
@@ -11,9 +12,9 @@ void initPicpic(Game& game)
     playWorldMusic(game);
 }
 
-void loopPicpic(Game& game)
+void rulesPicpic(Game& game)
 {
-    loopSpikeRush(game, false);
+    ruleStepSpikeRush(game, false);
 }
 
 void destroyPicpic(Game& game)
@@ -25,14 +26,27 @@ void destroyPicpic(Game& game)
     releaseFallFrames(game);
 }
 
-void runPicpic(Game& game)
-{
-    initPicpic(game);
-    loopPicpic(game);
-    destroyPicpic(game);
-}
-
 void drawSpikesPicpic(Game& game)
 {
     drawSpikeRush(game);
+}
+
+const PlayMode& picpicMode()
+{
+    static constexpr PlayMode kMode{.init = initPicpic,
+                                    .rules = rulesPicpic,
+                                    .everyFrame = turnSpikeRush,
+                                    .overlay = drawSpikesPicpic,
+                                    .destroy = destroyPicpic};
+    return kMode;
+}
+
+void loopPicpic(Game& game)
+{
+    runPlayLoop(game, picpicMode(), kRoundFrame);
+}
+
+void runPicpic(Game& game)
+{
+    runPlayMode(game, picpicMode(), kRoundFrame);
 }

@@ -1,10 +1,7 @@
 #include "tournament/spikes.h"
 
-#include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/map.h"
-#include "engine/scene.h"
-#include "engine/update.h"
 #include "tournament/round.h"
 
 #include <algorithm>
@@ -183,29 +180,10 @@ void ruleStepSpikeRush(Game& game, bool breakBlocks)
     }
 }
 
-void loopSpikeRush(Game& game, bool breakBlocks)
+void turnSpikeRush(Game& game)
 {
-    Countdown& cd = game.countdown;
-    beginMiniGameLoop(game);
-    while (miniGameRunning(game)) {
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            cd.startElapsed += game.dt;
-        }
-        updateJoysticks(game);
-        updateFrame(game);
-        if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            ruleStepSpikeRush(game, breakBlocks);
-        }
-        clearWindow(game);
-        // The spikes keep turning through the countdown and the pause.
-        game.fall.fallAnimClock += game.dt;
-        drawScene(game);
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            drawStartCountdown(game);
-        }
-        displayWindow(game);
-        miniGameEvents(game);
-    }
+    // The spikes keep turning through the countdown and the pause.
+    game.fall.fallAnimClock += game.dt;
 }
 
 void drawSpikeRush(Game& game)

@@ -10,7 +10,7 @@
 //   drawFallingObjects (and drawDebris)       on each frame it draws;
 //   releaseFallFrames                         at its end.
 
-#include "engine/handles.h"
+#include "engine/groups/fall.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -19,25 +19,11 @@
 
 struct Game;
 
-inline constexpr int kMaxFallObjects = 100;
-inline constexpr int kMaxDebris = 15;
 inline constexpr int kFallWaveCount = 6;
 inline constexpr int kSpikeFrameCount = 4;
 inline constexpr float kSpikeFrameRate = 20.0f;
 // Hit-box insets of the spike pictures: the box is (w - 170, h - 240) x 0.5.
 inline constexpr sfVector2f kSpikeInset{170.0f, 240.0f};
-
-struct FallingObject {
-    float x = 0.0f; // the sprite's origin: (w / 2, 3h / 4) of the picture
-    float y = 0.0f;
-};
-
-struct Debris {
-    float x = 0.0f;
-    float y = 0.0f;
-    int frame = 0;
-    float timer = 0.0f;
-};
 
 // One wave: how many objects fall and their speed factor (x 100 px/s); a
 // speed of 0 keeps the speed of the wave before.
@@ -50,21 +36,6 @@ using FallWaveTable = std::array<FallWave, kFallWaveCount>;
 // XtremDodgeRush and picpic.
 inline constexpr FallWaveTable kSpikeRushWaves{
     {{5, 2.0f}, {8, 4.0f}, {10, 6.0f}, {12, 0.0f}, {14, 8.0f}, {18, 10.0f}}};
-
-struct Fall {
-    std::array<FallingObject, kMaxFallObjects> fallObjects{}; // 0..fallActiveCount-1 fall
-    std::array<Sprite, 8> fallSprites;
-    std::array<Sprite, 5> debrisFrames;
-    std::array<Debris, kMaxDebris> debris{};
-    int debrisCount = 0;
-    int debrisFrameCount = 0;
-    int fallActiveCount = 0;
-    sfVector2f fallScale{};
-    float fallSpeed = 0.0f; // an object falls 100 x fallSpeed px/s
-    sfVector2f fallHitSize{};
-    int fallWave = 0;
-    float fallAnimClock = 0.0f;
-};
 
 // How the objects of a user behave once they pass the bottom of the screen
 // and what they do to the map.
@@ -97,7 +68,7 @@ void releaseFallFrames(Game& game);
 void setUpSpikeRush(Game& game);
 // One rule frame: the wave, the objects (breaking blocks or not), the end.
 void ruleStepSpikeRush(Game& game, bool breakBlocks);
-// The frame loop of a spike mini-game.
-void loopSpikeRush(Game& game, bool breakBlocks);
+// Every frame, paused or not: the spikes' animation clock.
+void turnSpikeRush(Game& game);
 // The overlay of mini-games 2 and 5.
 void drawSpikeRush(Game& game);

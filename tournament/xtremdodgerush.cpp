@@ -1,6 +1,7 @@
 #include "tournament/xtremdodgerush.h"
 
 #include "engine/game.h"
+#include "engine/play_frame.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 
@@ -17,9 +18,9 @@ void initXtremDodgeRush(Game& game)
     playWorldMusic(game);
 }
 
-void loopXtremDodgeRush(Game& game)
+void rulesXtremDodgeRush(Game& game)
 {
-    loopSpikeRush(game, true);
+    ruleStepSpikeRush(game, true);
 }
 
 void destroyXtremDodgeRush(Game& game)
@@ -30,14 +31,27 @@ void destroyXtremDodgeRush(Game& game)
     releaseFallFrames(game);
 }
 
-void runXtremDodgeRush(Game& game)
-{
-    initXtremDodgeRush(game);
-    loopXtremDodgeRush(game);
-    destroyXtremDodgeRush(game);
-}
-
 void drawSpikesXtremDodgeRush(Game& game)
 {
     drawSpikeRush(game);
+}
+
+const PlayMode& xtremDodgeRushMode()
+{
+    static constexpr PlayMode kMode{.init = initXtremDodgeRush,
+                                    .rules = rulesXtremDodgeRush,
+                                    .everyFrame = turnSpikeRush,
+                                    .overlay = drawSpikesXtremDodgeRush,
+                                    .destroy = destroyXtremDodgeRush};
+    return kMode;
+}
+
+void loopXtremDodgeRush(Game& game)
+{
+    runPlayLoop(game, xtremDodgeRushMode(), kRoundFrame);
+}
+
+void runXtremDodgeRush(Game& game)
+{
+    runPlayMode(game, xtremDodgeRushMode(), kRoundFrame);
 }

@@ -2,15 +2,39 @@
 
 #include "engine/animation.h"
 #include "engine/countdown.h"
-#include "engine/events.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
-#include "engine/scene.h"
-#include "engine/update.h"
+#include "tournament/round.h"
 
 #include <string>
+
+namespace {
+
+void initBareRound(Game& game)
+{
+    // A scenario that opens on the bare round has not left any selection.
+    prepareLeftSelection(game);
+    resetPlayersForRound(game);
+    playWorldMusic(game);
+}
+
+// Without the countdown the round starts at once.
+void initBareRoundNow(Game& game)
+{
+    initBareRound(game);
+    game.countdown.startElapsed = kStartCountdownSeconds + 1.0f;
+}
+
+// No point and no reward: the bare round only ends from the pause.
+void destroyBareRound(Game& game)
+{
+    stopWorldMusics(game);
+    game.countdown.startElapsed = 0.0f;
+}
+
+} // namespace
 
 void preparePlayerForPlay(Game& game, int i)
 {
@@ -36,36 +60,17 @@ void prepareLeftSelection(Game& game)
     initHud(game);
 }
 
-void runBareRound(Game& game, int theme, bool countdown)
+void startBareRound(Game& game, int theme, bool countdown)
 {
-    prepareLeftSelection(game);
-    loadMap(game, theme);
-    resetPlayersForRound(game);
-    initStartCountdown(game);
-    initEndCountdown(game);
-    // Without the countdown the round starts at once.
-    game.countdown.startElapsed = countdown ? 0.0f : 5.0f;
-    game.state = STATE_TOURNAMENT_ROUND;
-    openScreen(game);
-    playWorldMusic(game);
-    while (game.state == STATE_TOURNAMENT_ROUND || game.state == STATE_PAUSE) {
-        updateJoysticks(game);
-        updateFrame(game);
-        const bool counting = game.countdown.startElapsed <= 4.0f;
-        if (counting && game.state == STATE_TOURNAMENT_ROUND) {
-            game.countdown.startElapsed += game.dt;
-        }
-        clearWindow(game);
-        drawScene(game);
-        if (counting) {
-            drawStartCountdown(game);
-        }
-        displayWindow(game);
-        if (!counting) {
-            handleEvents(game);
+    game.tables.miniGames[kBareRoundSlot] =
+        PlayMode{.init = countdown ? initBareRound : initBareRoundNow, .destroy = destroyBareRound};
+    game.miniGameId = kBareRoundSlot;
+    for (int mapId = 1; mapId <= 7; ++mapId) {
+        if (themeForMapId(mapId) == theme) {
+            game.tournament.mapId = mapId;
         }
     }
-    destroyCountdowns(game);
-    stopWorldMusics(game);
-    freeMap(game);
+    // A round after the first: the round runner plays what the break chose.
+    game.tournament.roundsPlayed = 1;
+    game.state = STATE_TOURNAMENT_ROUND;
 }

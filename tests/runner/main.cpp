@@ -423,7 +423,7 @@ int main(int argc, char** argv)
         prepareLeftSelection(game);
     }
     if (run.scenario.bareRoundTheme) {
-        runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
+        startBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
     }
     runMainLoop(game);
     exitGame(game, 0);
