@@ -14,6 +14,7 @@
 #include "engine/groups/roulette.h"
 #include "engine/groups/selection.h"
 #include "engine/groups/shop.h"
+#include "engine/groups/story_run.h"
 #include "engine/groups/story_select.h"
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
@@ -108,6 +109,7 @@ struct Game {
 
     StorySelect storySelect;
     W1L2Art w1l2;
+    StoryRun storyRun;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;

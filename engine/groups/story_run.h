@@ -1,0 +1,7 @@
+#pragma once
+// The values of one run of a story level of acts 2 and 3 that no shared
+// family keeps.
+
+struct StoryRun {
+    float timeLeft = 0.0f; // seconds, what the HUD timer shows
+};
