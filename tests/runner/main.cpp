@@ -525,6 +525,19 @@ int main(int argc, char** argv)
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
     }
+    if (run.scenario.round) {
+        // As if round 1 had been played and its break had drawn this round.
+        const auto [miniGame, mapId, seconds] = *run.scenario.round;
+        game.tournamentSetup.roundCount = 2;
+        game.tournamentSetup.roundDuration = seconds;
+        game.tournament.roundsPlayed = 1;
+        game.tournament.picks[0] = 1;
+        game.tournament.picks[1] = miniGame;
+        game.tournament.mapId = mapId;
+        game.miniGameId = miniGame;
+        resetPlayersForRound(game);
+        game.state = STATE_TOURNAMENT_ROUND;
+    }
     if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
         prepareLeftSelection(game);
     }
