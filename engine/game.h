@@ -17,6 +17,7 @@
 #include "engine/groups/scroll_platforms.h"
 #include "engine/groups/selection.h"
 #include "engine/groups/shop.h"
+#include "engine/groups/story_run.h"
 #include "engine/groups/story_select.h"
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
@@ -128,6 +129,7 @@ struct Game {
 
     StorySelect storySelect;
     W1L2Art w1l2;
+    StoryRun storyRun;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;
