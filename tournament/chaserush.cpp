@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/goldrush.h"
+#include "tournament/ground_spot.h"
 #include "tournament/round.h"
 
 #include <cmath>
@@ -21,6 +22,9 @@ constexpr const char* kTextFont = "../Fonts/roboclone.ttf";
 constexpr std::size_t kDeliverySound = 2;
 constexpr float kChickenFeet = 41.0f; // from a chicken's centre to the ground
 constexpr float kSackGround = 44.0f;
+// A map without room must not hang the round: the spawn gives up after this
+// many draws.
+constexpr int kPlacementTries = 200;
 
 std::size_t at(int index)
 {
@@ -86,11 +90,19 @@ void spawnChickenChaseRush(Game& game, int chicken)
         return;
     }
     Pickup& it = game.collect.pickups[at(chicken)];
-    sfVector2f spot{};
-    // Free 40 px below the centre, ground at 41.
-    const bool placed = placeOnFreeGround(
-        game, kChickenFeet - 1.0f, [&game](float x, float) { return clearOfPlayers(game, x); },
-        spot);
+    // The chicken's centre stands 41 px above the ground.
+    int tries = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    bool placed = false;
+    sfVector2f spot{960.0f, 540.0f}; // without any ground
+    while (dropToGround(game, kChickenFeet - 1.0f, x, y, tries, kPlacementTries)) {
+        spot = sfVector2f{x, y}; // kept even when crowded: better than no ground
+        if (clearOfPlayers(game, x)) {
+            placed = true;
+            break;
+        }
+    }
     if (!placed) {
         std::printf("ChaseRush : pas de place libre pour la poule %d apres %d essais, placee en "
                     "(%.0f, %.0f)\n",

@@ -6,12 +6,12 @@
 #include "engine/play_frame.h"
 #include "engine/scene.h"
 #include "engine/update.h"
+#include "tournament/ground_spot.h"
 #include "tournament/round.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
@@ -21,6 +21,9 @@ constexpr const char* kTextFont = "../Fonts/roboclone.ttf";
 constexpr std::size_t kChestSound = 0;
 constexpr std::size_t kCoinSound = 1;
 
+// A map without room must not hang the round: spawns give up after this many
+// draws, the chest after the last column of the screen.
+constexpr int kPlacementTries = 200;
 constexpr sfVector2f kChestStart{960.0f, 700.0f};
 constexpr sfVector2f kNoGroundSpot{960.0f, 540.0f};
 
@@ -48,36 +51,6 @@ template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
     }
 }
 
-// Step 2 of the spawn: a spot in the air. False once the tries are used up.
-bool drawAirSpot(Game& game, float& x, float& y, int& tries, float clearance)
-{
-    do {
-        if (tries >= kPlacementTries) {
-            return false;
-        }
-        ++tries;
-        x = static_cast<float>(gameRandom(game) % 1904 + 8);
-        y = static_cast<float>(gameRandom(game) % 800 + 15);
-    } while (isSolidAt(game, x, y + clearance) != 0);
-    return true;
-}
-
-// Step 3: the drawn spot falls to the ground, drawing again off the screen.
-bool fallToGround(Game& game, float& x, float& y, int& tries, float clearance)
-{
-    if (!drawAirSpot(game, x, y, tries, clearance)) {
-        return false;
-    }
-    while (isSolidAt(game, x, y + clearance + 1.0f) == 0) {
-        y += 1.0f;
-        if ((isSolidAt(game, x, y + clearance) != 0 || y >= 1080.0f) &&
-            !drawAirSpot(game, x, y, tries, clearance)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Anywhere above a player in his 140-px column is too close to him.
 bool nearAPlayer(const Game& game, float x, float y)
 {
@@ -88,6 +61,11 @@ bool nearAPlayer(const Game& game, float x, float y)
         }
     }
     return false;
+}
+
+int frameAt(float timer, int count, float seconds)
+{
+    return static_cast<int>(static_cast<float>(count) * timer / seconds);
 }
 
 } // namespace
@@ -149,22 +127,6 @@ void spawnItemGoldRush(Game& game, int item)
     spawnItemOnGround(game, item, 15.0f);
 }
 
-bool placeOnFreeGround(Game& game, float clearance, const std::function<bool(float, float)>& clear,
-                       sfVector2f& spot)
-{
-    int tries = 0;
-    float x = 0.0f;
-    float y = 0.0f;
-    spot = kNoGroundSpot;
-    while (fallToGround(game, x, y, tries, clearance)) {
-        spot = sfVector2f{x, y}; // kept even when crowded: better than no ground
-        if (clear(x, y)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void spawnItemOnGround(Game& game, int item, float clearance)
 {
     if (item < 0 || item >= kMaxPickups) {
@@ -172,18 +134,26 @@ void spawnItemOnGround(Game& game, int item, float clearance)
     }
     Collect& c = game.collect;
     Pickup& it = c.pickups[at(item)];
-    sfVector2f spot{};
-    const bool placed = placeOnFreeGround(
-        game, clearance,
-        [&](float x, float y) {
-            it.x = x;
-            it.y = y;
-            return !nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0;
-        },
-        spot);
-    it.x = spot.x;
-    it.y = spot.y;
+    int tries = 0;
+    bool grounded = false; // a spot on the ground was found, even a crowded one
+    sfVector2f lastGround{};
+    bool placed = false;
+    float x = 0.0f;
+    float y = 0.0f;
+    while (dropToGround(game, clearance, x, y, tries, kPlacementTries)) {
+        grounded = true;
+        lastGround = sfVector2f{x, y};
+        it.x = x;
+        it.y = y;
+        if (!nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0) {
+            placed = true;
+            break;
+        }
+    }
     if (!placed) {
+        const sfVector2f spot = grounded ? lastGround : kNoGroundSpot;
+        it.x = spot.x;
+        it.y = spot.y;
         std::printf("Pas de place libre pour l'objet %d apres %d essais, place en "
                     "(%.0f, %.0f)\n",
                     item, kPlacementTries, static_cast<double>(spot.x),
@@ -410,7 +380,7 @@ void drawItemsGoldRush(Game& game)
     for (int k = 0; k < c.pickupCount; ++k) {
         Pickup& it = c.pickups[at(k)];
         if (it.popping == 1) {
-            it.frame = animationFrameAt(it.animTimer, 8, 0.65f);
+            it.frame = frameAt(it.animTimer, 8, 0.65f);
             drawSprite(c.popFrames[at(it.frame % 5)], it.x, it.y, 0.0f, window);
             if (it.frame >= 5) {
                 it.animTimer = 0.0f;
@@ -418,10 +388,10 @@ void drawItemsGoldRush(Game& game)
                 it.popping = 0;
             }
         } else if (it.collected == 0) {
-            it.frame = animationFrameAt(it.animTimer, 8, 0.65f);
+            it.frame = frameAt(it.animTimer, 8, 0.65f);
             drawSprite(c.idleFrames[at(it.frame % 8)], it.x, it.y, 0.0f, window);
         } else {
-            it.frame = animationFrameAt(it.animTimer, 8, 0.4f);
+            it.frame = frameAt(it.animTimer, 8, 0.4f);
             drawSprite(c.coinFrames[at(it.frame % 8)], it.x, it.y - 50.0f, 0.0f, window);
             if (it.frame >= 8) {
                 // The last record fills the gap; it shows from the next frame.
@@ -435,7 +405,7 @@ void drawItemsGoldRush(Game& game)
         drawSprite(c.chestFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
     } else {
         c.dropAnimTimer += game.dt;
-        const int frame = animationFrameAt(c.dropAnimTimer, 6, 0.6f);
+        const int frame = frameAt(c.dropAnimTimer, 6, 0.6f);
         drawSprite(c.chestFrames[at(frame % 6)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
         if (frame >= 6) {
             c.dropAnimTimer = 0.0f;

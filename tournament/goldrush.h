@@ -9,7 +9,6 @@
 #include <SFML/System/Vector2.h>
 
 #include <array>
-#include <functional>
 
 struct Game;
 
@@ -31,15 +30,6 @@ void spawnItemGoldRush(Game& game, int item);
 // The same spawn for items that rest `clearance` px above the ground (a coin
 // 15): the spot is free at that depth and solid one pixel deeper.
 void spawnItemOnGround(Game& game, int item, float clearance);
-// A map without room must not hang the round: spawns give up after this many
-// draws, the drop point after the last column of the screen.
-inline constexpr int kPlacementTries = 200;
-// Spots drawn in the air (x 8..1911, y 15..814, free `clearance` px below)
-// fall until the ground is one pixel deeper, until `clear` accepts one.
-// After kPlacementTries draws it gives up with false; `spot` then holds the
-// last spot found on the ground, or the screen's centre on a map without any.
-bool placeOnFreeGround(Game& game, float clearance, const std::function<bool(float, float)>& clear,
-                       sfVector2f& spot);
 // From `start` down to the first point whose `probe` px below is solid,
 // walking right column by column; false (and `start`) when no column has one.
 bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe);

@@ -4,11 +4,15 @@
 #include "tournament/break_screen.h"
 #include "tournament/chaserush.h"
 #include "tournament/colorrush.h"
+#include "tournament/faderush.h"
+#include "tournament/fightrush.h"
 #include "tournament/goldrush.h"
 #include "tournament/laserrush.h"
+#include "tournament/picpic.h"
 #include "tournament/round.h"
-#include "tournament/tournament_menu.h"
+#include "tournament/tournament_setup.h"
 #include "tournament/victory.h"
+#include "tournament/xtremdodgerush.h"
 
 void fillTournamentTables(Tables& tables)
 {
@@ -31,6 +35,10 @@ void fillTournamentTables(Tables& tables)
     tables.miniGames[MINI_GAME_COLOR_RUSH] = colorRushMode();
     tables.miniGames[MINI_GAME_LASER_RUSH] = laserRushMode();
     tables.miniGames[MINI_GAME_CHASE_RUSH] = chaseRushMode();
+    tables.miniGames[MINI_GAME_PICPIC] = picpicMode();
+    tables.miniGames[MINI_GAME_FIGHT_RUSH] = fightRushMode();
+    tables.miniGames[MINI_GAME_XTREM_DODGE_RUSH] = xtremDodgeRushMode();
+    tables.miniGames[MINI_GAME_FADE_RUSH] = fadeRushMode();
     // The empty slot: nothing runs, and the stick turns the players
     // without setting their speed.
     tables.miniGames[MINI_GAME_LOG_RUSH] = PlayMode{.loop = runLogRush, .stickKeepsSpeed = true};

@@ -74,19 +74,3 @@ void startBareRound(Game& game, int theme, bool countdown)
     game.tournament.roundsPlayed = 1;
     game.state = STATE_TOURNAMENT_ROUND;
 }
-
-void startDirectRound(Game& game, int miniGame, int mapId, int duration)
-{
-    prepareLeftSelection(game);
-    // As if round 1 had been played: the next break leads to the podium.
-    Tournament& t = game.tournament;
-    t.roundsPlayed = 1;
-    t.picks[0] = MINI_GAME_GOLD_RUSH;
-    t.picks[1] = miniGame;
-    t.mapId = mapId;
-    game.miniGameId = miniGame;
-    game.tournamentSetup.roundCount = 2;
-    game.tournamentSetup.roundDuration = static_cast<short>(duration);
-    resetPlayersForRound(game);
-    game.state = STATE_TOURNAMENT_ROUND;
-}

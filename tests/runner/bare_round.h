@@ -18,8 +18,3 @@ void prepareLeftSelection(Game& game);
 // Registers the bare round and makes `theme` the next round's map; the
 // main loop then plays it until it is quit from the pause.
 void startBareRound(Game& game, int theme, bool countdown);
-
-// Opens the second round of a two-round tournament on mini-game `miniGame`
-// and MapId `mapId`, rounds of `duration` seconds: any mini-game, also one
-// the roulette never draws, played as the break would start it.
-void startDirectRound(Game& game, int miniGame, int mapId, int duration);

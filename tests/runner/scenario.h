@@ -24,10 +24,11 @@ struct Scenario {
     std::string path;
     unsigned seed = 1;
     std::optional<int> startState;
-    std::optional<int> bareRoundTheme;             // play a bare round on this theme first
-    bool bareRoundCountdown = false;               // ... behind the start countdown
-    std::optional<std::array<int, 3>> directRound; // mini-game, MapId, round seconds
-    std::optional<int> framesPerSecond;            // of the scripted clock (default 120)
+    std::optional<int> bareRoundTheme; // play a bare round on this theme first
+    bool bareRoundCountdown = false;   // ... behind the start countdown
+    // Start in a tournament round of this mini-game: id, MapId, round seconds.
+    std::optional<std::array<int, 3>> round;
+    std::optional<int> framesPerSecond; // of the scripted clock (default 120)
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path

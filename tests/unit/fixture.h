@@ -42,16 +42,6 @@ inline Platform fixedRow(float x, float y, int blocks)
     return p;
 }
 
-// Such a row added to the game's map (made if there is none).
-inline void addFloor(Game& game, float x, float y, int blocks)
-{
-    if (!game.map) {
-        game.map = std::make_unique<Map>();
-    }
-    game.map->platforms.push_back(fixedRow(x, y, blocks));
-    game.map->platformCount = static_cast<int>(game.map->platforms.size());
-}
-
 inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
 {
     auto game = std::make_unique<Game>();
@@ -66,6 +56,18 @@ inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
         game->frameClock = createClock(*game);
     }
     return game;
+}
+
+// A fixed row of `blocks` 64-px blocks from (x, y) on the game's map (made
+// when missing); returns its index.
+inline int addFloor(Game& game, float x, float y, int blocks)
+{
+    if (!game.map) {
+        game.map = std::make_unique<Map>();
+    }
+    game.map->platforms.push_back(fixedRow(x, y, blocks));
+    game.map->platformCount = static_cast<int>(game.map->platforms.size());
+    return game.map->platformCount - 1;
 }
 
 #include <filesystem>
