@@ -195,6 +195,7 @@ const std::map<std::string, Getter>& gameValues()
         {"rewardState", [](Game& g) { return g.reward.rewardState; }},
         {"dialogueIndex", [](Game& g) { return g.dialogue.dialogueIndex; }},
         {"roundsPlayed", [](Game& g) { return g.tournament.roundsPlayed; }},
+        {"roundCount", [](Game& g) { return g.tournamentSetup.roundCount; }},
         {"score0", [](Game& g) { return g.tournament.tournamentScores[0]; }},
         {"score1", [](Game& g) { return g.tournament.tournamentScores[1]; }},
         {"score2", [](Game& g) { return g.tournament.tournamentScores[2]; }},
