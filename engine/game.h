@@ -14,6 +14,7 @@
 #include "engine/platform.h"
 #include "engine/player.h"
 #include "engine/reward.h"
+#include "engine/savings.h"
 #include "engine/shared.h"
 #include "engine/transition.h"
 #include "frontend/credits.h"
@@ -139,6 +140,8 @@ struct Game {
 
     // tail
     int nbStoryEnded = 0;
+    SaveFile savingsFile;
+    SaveFile successFile;
     int pendingAchievementCount = 0;
 
     Intro intro;

@@ -271,6 +271,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // As main does: the display stays connected for the whole run.
+    const DisplayConnection display = holdDisplay();
+    if (!display) {
+        std::fprintf(stderr, "no display\n");
+        return 2;
+    }
+
     // Game is large and lives for the whole run: as in main, on this frame.
     Game game{};
     Devices& platform = game.platform;
