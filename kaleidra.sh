@@ -3,6 +3,7 @@
 # kaleidra.sh test  : set up, build (also with sanitizers) and run every test.
 # kaleidra.sh bench : frame timings of the benchmark scenarios.
 # kaleidra.sh fuzz  : every reader's fuzz target to a million runs.
+# kaleidra.sh soak  : the long soak, random input on four pads, under sanitizers.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
@@ -87,6 +88,15 @@ fuzz)
   build_fuzz
   run_fuzzers -runs="${KALEIDRA_FUZZ_RUNS:-1000000}"
   ;;
+soak)
+  bash tools/setup.sh
+  build build
+  build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
+    -DKALEIDRA_TREE="$here/build/game"
+  export ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0
+  with_display build-sanitize/tests/kaleidra-scenario --tree build/game \
+    --out build-sanitize/screenshots tests/soak/soak.scn
+  ;;
 bench)
   bash tools/setup.sh
   build build
@@ -98,7 +108,7 @@ bench)
   done
   ;;
 *)
-  echo "usage: ./kaleidra.sh play | test | bench | fuzz" >&2
+  echo "usage: ./kaleidra.sh play | test | bench | fuzz | soak" >&2
   exit 2
   ;;
 esac

@@ -7,6 +7,7 @@
 #include "engine/main_loop.h"
 #include "engine/reward.h"
 #include "tests/runner/bare_round.h"
+#include "tests/runner/soak.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,7 @@ struct RunState {
     int failed = 0;
     fs::path scratch;
     bool finishing = false;
+    SoakRun soak;
 };
 
 void usage()
@@ -151,6 +153,8 @@ void pushEvent(Game& game, const sfEvent& event)
     game.platform.scriptedEvents.push_back(event);
 }
 
+} // namespace
+
 void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
 {
     ScriptedPad& p = game.platform.pads[pad];
@@ -164,6 +168,22 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
     event.joystickButton.button = button;
     pushEvent(game, event);
 }
+
+void pushAxis(Game& game, unsigned pad, unsigned axis, float position)
+{
+    ScriptedPad& p = game.platform.pads[pad];
+    p.axes[axis] = position;
+    if (p.connected) {
+        sfEvent event{};
+        event.type = sfEvtJoystickMoved;
+        event.joystickMove.joystickId = pad;
+        event.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
+        event.joystickMove.position = position;
+        pushEvent(game, event);
+    }
+}
+
+namespace {
 
 void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 {
@@ -191,20 +211,19 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
                              run.scenario.commands.end(), release.frame,
                              [](long f, const ScenarioCommand& c) { return f < c.frame; });
         run.scenario.commands.insert(at, release);
+    } else if (name == "flick") {
+        // A full deflection, back to rest two frames later: one menu step.
+        runCommand(game, run,
+                   ScenarioCommand{command.frame, command.line, {"axis", w[1], w[2], w[3]}});
+        ScenarioCommand rest{command.frame + 2, command.line, {"axis", w[1], w[2], "0"}};
+        const auto at =
+            std::upper_bound(run.scenario.commands.begin() + static_cast<long>(run.next),
+                             run.scenario.commands.end(), rest.frame,
+                             [](long f, const ScenarioCommand& c) { return f < c.frame; });
+        run.scenario.commands.insert(at, rest);
     } else if (name == "axis") {
-        const auto pad = static_cast<unsigned>(number(1));
-        const auto axis = static_cast<unsigned>(number(2));
-        const float position = std::stof(w[3]);
-        ScriptedPad& p = game.platform.pads[pad];
-        p.axes[axis] = position;
-        if (p.connected) {
-            sfEvent event{};
-            event.type = sfEvtJoystickMoved;
-            event.joystickMove.joystickId = pad;
-            event.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
-            event.joystickMove.position = position;
-            pushEvent(game, event);
-        }
+        pushAxis(game, static_cast<unsigned>(number(1)), static_cast<unsigned>(number(2)),
+                 std::stof(w[3]));
     } else if (name == "screenshot") {
         takeScreenshot(game, run, w[1]);
     } else if (name == "check") {
@@ -288,6 +307,23 @@ int main(int argc, char** argv)
     platform.timing = run.options.timing;
 
     platform.beforeDisplay = [&run](Game& g) {
+        if (run.soak.frames > 0) {
+            soakFrame(g, run.soak);
+            if (!run.soak.failure.empty()) {
+                std::printf("FAIL %s (frame %ld): %s\n", run.scenario.path.c_str(),
+                            g.platform.frameNumber, run.soak.failure.c_str());
+                ++run.failed;
+                run.finishing = true;
+                exitGame(g, 1);
+            }
+            if (g.platform.frameNumber >= run.soak.frames && !run.finishing) {
+                run.finishing = true;
+                std::printf("soak: %ld frames, %ld screens entered\n", g.platform.frameNumber,
+                            run.soak.visits);
+                exitGame(g, 0);
+            }
+            return;
+        }
         auto& commands = run.scenario.commands;
         while (run.next < commands.size() && commands[run.next].frame <= g.platform.frameNumber) {
             const ScenarioCommand command = commands[run.next];
@@ -306,6 +342,20 @@ int main(int argc, char** argv)
         }
     };
     platform.onExit = [&run](Game& g, int status) {
+        if (run.soak.frames > 0) {
+            if (!run.finishing) {
+                std::printf("FAIL %s: the game ended (status %d) at frame %ld\n",
+                            run.scenario.path.c_str(), status, g.platform.frameNumber);
+                ++run.failed;
+            }
+            const std::string saves = checkSaveFiles();
+            if (saves.empty()) {
+                ++run.passed;
+            } else {
+                std::printf("FAIL %s: %s\n", run.scenario.path.c_str(), saves.c_str());
+                ++run.failed;
+            }
+        }
         const long unreached = static_cast<long>(
             std::count_if(run.scenario.commands.begin() + static_cast<long>(run.next),
                           run.scenario.commands.end(),
@@ -330,6 +380,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < run.scenario.players; ++i) {
         platform.pads[static_cast<std::size_t>(i)].connected = true;
     }
+    if (run.scenario.soakFrames > 0) {
+        run.soak.frames = run.scenario.soakFrames;
+        run.soak.rng.seed(run.scenario.seed);
+        for (std::size_t i = 0; i < 4; ++i) {
+            platform.pads[i].connected = true;
+        }
+    }
     platformInit(game);
     initGame(game);
     if (run.options.timing) {
@@ -352,6 +409,20 @@ int main(int argc, char** argv)
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
+    }
+    if (run.scenario.tournament) {
+        const auto [count, played, duration, mapId] = *run.scenario.tournament;
+        game.tournamentSetup.roundCount = count;
+        game.tournamentSetup.roundDuration = duration;
+        game.tournament.roundsPlayed = played;
+        game.tournament.mapId = mapId;
+        // The rounds so far were drawn as the break draws them.
+        for (int k = 0; k <= played && k < 100; ++k) {
+            game.tournament.picks[static_cast<std::size_t>(k)] = 1 + k % 7;
+        }
+    }
+    if (run.scenario.scores) {
+        game.tournament.tournamentScores = *run.scenario.scores;
     }
     if (run.scenario.bareRoundTheme) {
         runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
