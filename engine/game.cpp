@@ -117,6 +117,7 @@ void createGame(Game& game)
 
 void initGame(Game& game)
 {
+    fillTables(game);
     game.dialogue.dialogueActive = 0;
     createGame(game);
     loadAchievements(game);

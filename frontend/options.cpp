@@ -11,7 +11,5 @@ void runOptions(Game& game)
     game.optionsFromPause = 0;
 }
 
-void eventsOptions(Game& game)
-{
-    eventsIdle(game);
-}
+// Nothing to press yet but the window's close button, which the dispatch owns.
+void eventsOptions(Game& /*game*/, const PadEvent& /*event*/) {}

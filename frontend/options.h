@@ -1,12 +1,11 @@
 #pragma once
 // The options screen.
 
+#include "engine/groups/options.h"
+
+#include "engine/pad_event.h"
+
 struct Game;
 
-struct Options {
-    float masterVolume = 0.0f;
-    int optionsRow = 0;
-};
-
 void runOptions(Game& game);
-void eventsOptions(Game& game);
+void eventsOptions(Game& game, const PadEvent& event);

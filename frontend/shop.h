@@ -1,12 +1,8 @@
 #pragma once
 // The shop of skins and chests.
 
+#include "engine/groups/shop.h"
+
 #include <array>
 
 struct Game;
-
-inline constexpr int kSkinCount = 13;
-
-struct Shop {
-    std::array<int, kSkinCount> skinOwned{};
-};

@@ -48,7 +48,7 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands(
         {"connect", {1, 1}}, {"disconnect", {1, 1}}, {"press", {2, 2}},      {"release", {2, 2}},
         {"tap", {2, 2}},     {"axis", {3, 3}},       {"screenshot", {1, 1}}, {"check", {3, 8}},
         {"close", {0, 0}},   {"end", {0, 0}},        {"print", {1, 8}},      {"dialogue", {1, 1}},
-        {"reward", {0, 0}},  {"flick", {3, 3}},
+        {"reward", {0, 0}},  {"flick", {3, 3}},      {"set", {3, 4}},
     };
     return table;
 }
@@ -205,6 +205,31 @@ const std::map<std::string, Getter>& gameValues()
         {"pauseItem", [](Game& g) { return g.pause.pauseItem; }},
         {"rewardState", [](Game& g) { return g.reward.rewardState; }},
         {"dialogueIndex", [](Game& g) { return g.dialogue.dialogueIndex; }},
+        {"storyWorld", [](Game& g) { return g.storySelect.storyWorld; }},
+        {"storyLevel", [](Game& g) { return g.storySelect.storyLevel; }},
+        {"worldCursor", [](Game& g) { return g.storySelect.worldCursor; }},
+        {"levelsOpen",
+         [](Game& g) {
+             int open = 0;
+             for (const auto& act : g.levelUnlocked) {
+                 for (const short level : act) {
+                     open += level != 0 ? 1 : 0;
+                 }
+             }
+             return open;
+         }},
+        {"delivered",
+         [](Game& g) {
+             int total = 0;
+             for (const int d : g.collect.delivered) {
+                 total += d;
+             }
+             return total;
+         }},
+        {"carried", [](Game& g) { return g.collect.carried[0]; }},
+        {"pickupCount", [](Game& g) { return g.collect.pickupCount; }},
+        {"actCompleted", [](Game& g) { return g.actCompleted[0]; }},
+        {"introRunning", [](Game& g) { return g.intro.introRunning; }},
         {"roundsPlayed", [](Game& g) { return g.tournament.roundsPlayed; }},
         {"roundCount", [](Game& g) { return g.tournamentSetup.roundCount; }},
         {"roundDuration", [](Game& g) { return g.tournamentSetup.roundDuration; }},

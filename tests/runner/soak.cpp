@@ -3,6 +3,8 @@
 #include "engine/achievements.h"
 #include "engine/game.h"
 #include "engine/savings.h"
+#include "engine/shared.h"
+#include "frontend/hub.h"
 #include "tests/runner/scenario.h"
 
 #include <array>
@@ -88,6 +90,28 @@ const std::array<SoakPortal, 4>& soakPortals()
 
 void hubNudge(Game& game, SoakRun& soak, long here)
 {
+    if (soak.pendingPortal >= 0) {
+        // Held on the portal for a few frames, so that the hub has seen him
+        // there before Y arrives; never the quit portal by mistake.
+        const sfVector2f at = game.hub.portalPos[static_cast<std::size_t>(soak.pendingPortal)];
+        // At the portal's own height: the credits portal stands right above
+        // the quit portal, whose window starts at the ground.
+        game.players[0].x = at.x;
+        game.players[0].y = at.y;
+        game.players[0].vy = 0.0f;
+        if (here - soak.pendingSince >= 3) {
+            const sfVector2u size = spriteTextureSize(game.hub.panelStory);
+            const int seen =
+                portalAt(game.hub.portalPos,
+                         sfVector2f{static_cast<float>(size.x), static_cast<float>(size.y)},
+                         game.players[0].x, game.players[0].y);
+            if (seen == soak.pendingPortal && seen != PORTAL_QUIT) {
+                tap(game, 0, 3);
+            }
+            soak.pendingPortal = -1;
+        }
+        return;
+    }
     // Some wandering first, then player 0 walks up to the next portal.
     if (here < 4 * kSecond || here % (2 * kSecond) != 0 || game.dialogue.dialogueActive == 1) {
         return;
@@ -97,8 +121,8 @@ void hubNudge(Game& game, SoakRun& soak, long here)
         const SoakPortal& next = portals[static_cast<std::size_t>(soak.nextPortal)];
         soak.nextPortal = (soak.nextPortal + 1) % static_cast<int>(portals.size());
         if (next.wanted(game)) {
-            game.players[0].x = game.hub.portalPos[static_cast<std::size_t>(next.portal)].x;
-            tap(game, 0, 3);
+            soak.pendingPortal = next.portal;
+            soak.pendingSince = here;
             return;
         }
     }
@@ -176,6 +200,8 @@ void soakFrame(Game& game, SoakRun& soak)
         soak.state = game.state;
         soak.enteredAt = now;
         ++soak.visits;
+        ++soak.visitsByState[game.state];
+        soak.pendingPortal = -1;
     }
     const long here = now - soak.enteredAt;
     randomInput(game, soak);

@@ -3,6 +3,7 @@
 // every screen is reached and left, and a limit per screen past which the
 // run counts the screen as stuck (see docs/scenarios.md).
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -14,7 +15,10 @@ struct SoakRun {
     int state = -1;
     long enteredAt = 0;
     int nextPortal = 0;
-    long visits = 0; // screens entered
+    int pendingPortal = -1; // the portal player 0 is being held on
+    long pendingSince = 0;
+    long visits = 0;                  // screens entered
+    std::map<int, int> visitsByState; // how often each state was entered
     std::string failure;
 };
 
