@@ -86,6 +86,7 @@ TEST(Selection, PanelNamesAreTheTwoWordsAfterTheLastPP)
         {"rien ici", false, "avant-panel", "avant-overlay"},
         {"", false, "avant-panel", "avant-overlay"},
         {"PP a.png b.png PP c.png", false, "c.png", "b.png"},
+        {"\xEF\xBB\xBFPP cadre.png dessus.png", true, "cadre.png", "dessus.png"}, // editor's mark
     };
     for (const Case& c : cases) {
         std::istringstream in(c.text);
