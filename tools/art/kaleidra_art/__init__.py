@@ -24,6 +24,7 @@ from . import tournament_menu_art; FAMILIES.append(tournament_menu_art)  # noqa:
 from . import victory_art; FAMILIES.append(victory_art)  # noqa: E402,E702
 from . import story_select_art; FAMILIES.append(story_select_art)  # noqa: E402,E702
 from . import w1l2_art; FAMILIES.append(w1l2_art)  # noqa: E402,E702
+from . import w1l5_art; FAMILIES.append(w1l5_art)  # noqa: E402,E702
 
 def all_outputs():
     out = []
