@@ -9,11 +9,15 @@
 #include "engine/game_state.h"
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
+#include "engine/groups/fall.h"
+#include "engine/groups/fight.h"
 #include "engine/groups/hub.h"
 #include "engine/groups/options.h"
 #include "engine/groups/roulette.h"
+#include "engine/groups/scroll_platforms.h"
 #include "engine/groups/selection.h"
 #include "engine/groups/shop.h"
+#include "engine/groups/story_run.h"
 #include "engine/groups/story_select.h"
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
@@ -97,6 +101,9 @@ struct Game {
     Sprite coinIcon;
     int miniGameId = 0;
     Collect collect;
+    Fall fall;
+    Fight fight;
+    ScrollPlatforms scrollPlatforms;
     RewardPopup reward;
     Tournament tournament;
     Audio audio;
@@ -109,6 +116,7 @@ struct Game {
 
     StorySelect storySelect;
     W1L2Art w1l2;
+    StoryRun storyRun;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;

@@ -26,6 +26,8 @@ struct Scenario {
     std::optional<int> startState;
     std::optional<int> bareRoundTheme; // play a bare round on this theme first
     bool bareRoundCountdown = false;   // ... behind the start countdown
+    // Start in a tournament round of this mini-game: id, MapId, round seconds.
+    std::optional<std::array<int, 3>> round;
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path
