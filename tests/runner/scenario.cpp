@@ -260,7 +260,7 @@ const std::map<std::string, Getter>& gameValues()
          }},
         {"carried", [](Game& g) { return g.collect.carried[0]; }},
         {"pickupCount", [](Game& g) { return g.collect.pickupCount; }},
-        {"actCompleted", [](Game& g) { return g.actCompleted[0]; }},
+        {"actCompleted", [](Game& g) { return g.progressFlags.actCompleted[0]; }},
         {"introRunning", [](Game& g) { return g.intro.introRunning; }},
         {"roundCount", [](Game& g) { return g.tournamentSetup.roundCount; }},
         {"roundDuration", [](Game& g) { return g.tournamentSetup.roundDuration; }},
@@ -278,8 +278,8 @@ const std::map<std::string, std::pair<std::size_t, IndexedGetter>>& indexedValue
     static const std::map<std::string, std::pair<std::size_t, IndexedGetter>> table{
         {"score", {4, [](Game& g, std::size_t i) { return g.tournament.tournamentScores[i]; }}},
         {"portalVisited",
-         {std::tuple_size_v<decltype(Game::portalVisited)>,
-          [](Game& g, std::size_t i) { return g.portalVisited[i]; }}},
+         {std::tuple_size_v<decltype(ProgressFlags::portalVisited)>,
+          [](Game& g, std::size_t i) { return g.progressFlags.portalVisited[i]; }}},
         {"achievement",
          {kAchievementCount, [](Game& g, std::size_t i) { return g.achievements[i].unlocked; }}},
     };

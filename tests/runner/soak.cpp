@@ -100,7 +100,7 @@ void hubNudge(Game& game, SoakRun& soak, long here)
         game.players[0].y = at.y;
         game.players[0].vy = 0.0f;
         if (here - soak.pendingSince >= 3) {
-            const sfVector2u size = spriteTextureSize(game.hub.panelStory);
+            const sfVector2u size = spriteTextureSize(game.hub.pictures.panelStory);
             const int seen =
                 portalAt(game.hub.portalPos,
                          sfVector2f{static_cast<float>(size.x), static_cast<float>(size.y)},
