@@ -286,9 +286,17 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
 }
 
 // Puts the game where a long stretch of play would: `set delivered I N`
-// (player I has delivered N items), `set player I dead N`.
+// (player I has delivered N items), `set player I dead N`, `set levelTime S`
+// (a story level's clock shows S seconds left).
 void setGameValue(Game& game, const std::vector<std::string>& w)
 {
+    if (w[1] == "levelTime" && w.size() == 3) {
+        game.storyRun.timeLeft = std::stof(w[2]);
+        return;
+    }
+    if (w.size() < 4) {
+        return;
+    }
     const auto index = static_cast<std::size_t>(std::stol(w[2]));
     if (index >= kMaxPlayers) {
         return;
@@ -516,6 +524,19 @@ int main(int argc, char** argv)
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
+    }
+    if (run.scenario.round) {
+        // As if round 1 had been played and its break had drawn this round.
+        const auto [miniGame, mapId, seconds] = *run.scenario.round;
+        game.tournamentSetup.roundCount = 2;
+        game.tournamentSetup.roundDuration = seconds;
+        game.tournament.roundsPlayed = 1;
+        game.tournament.picks[0] = 1;
+        game.tournament.picks[1] = miniGame;
+        game.tournament.mapId = mapId;
+        game.miniGameId = miniGame;
+        resetPlayersForRound(game);
+        game.state = STATE_TOURNAMENT_ROUND;
     }
     if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
         prepareLeftSelection(game);

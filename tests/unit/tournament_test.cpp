@@ -6,7 +6,7 @@
 #include "tests/unit/fixture.h"
 #include "tournament/break_screen.h"
 #include "tournament/round.h"
-#include "tournament/tournament_menu.h"
+#include "tournament/tournament_setup.h"
 #include "tournament/victory.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +131,8 @@ TEST(TournamentRound, BreakTimeRestartsWithEachBreak)
 
 TEST(TournamentRound, MissingModesAndStuckModesEndWithoutAPoint)
 {
-    for (const int id :
-         std::array<int, 4>{MINI_GAME_PICPIC, MINI_GAME_FADE_RUSH, MINI_GAME_LOG_RUSH, 42}) {
+    // The empty slot returns at once; ids outside the table run nothing.
+    for (const int id : std::array<int, 4>{MINI_GAME_LOG_RUSH, 10, 42, -1}) {
         auto game = tournamentGame();
         game->state = STATE_TOURNAMENT_ROUND;
         game->miniGameId = id;
