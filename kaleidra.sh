@@ -52,7 +52,7 @@ test)
       --repeat until-pass:2 || status=1
   done
   # Each reader takes arbitrary input for a while: no crash, no sanitizer report.
-  for target in anim map dialogue savings; do
+  for target in anim map dialogue savings skinanim skinbank; do
     echo "== fuzzing the $target reader"
     corpus=$(mktemp -d)
     find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true

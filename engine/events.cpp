@@ -3,8 +3,11 @@
 #include "engine/dialogue.h"
 #include "engine/game.h"
 #include "engine/input.h"
+#include "frontend/achievements_screen.h"
 #include "frontend/credits.h"
+#include "frontend/gallery.h"
 #include "frontend/options.h"
+#include "frontend/shop.h"
 #include "tournament/break_screen.h"
 #include "tournament/tournament_menu.h"
 #include "tournament/victory.h"
@@ -48,6 +51,15 @@ void handleEvents(Game& game)
         break;
     case STATE_CREDITS:
         eventsCredits(game);
+        break;
+    case STATE_GALLERY:
+        eventsGallery(game);
+        break;
+    case STATE_SHOP:
+        eventsShop(game);
+        break;
+    case STATE_ACHIEVEMENTS:
+        eventsAchievementsScreen(game);
         break;
     case STATE_PAUSE:
         eventsPause(game);

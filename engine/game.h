@@ -16,11 +16,14 @@
 #include "engine/reward.h"
 #include "engine/shared.h"
 #include "engine/transition.h"
+#include "frontend/achievements_screen.h"
 #include "frontend/credits.h"
+#include "frontend/gallery.h"
 #include "frontend/hub.h"
 #include "frontend/options.h"
 #include "frontend/selection.h"
 #include "frontend/shop.h"
+#include "frontend/skin_bank.h"
 #include "tournament/break_screen.h"
 #include "tournament/goldrush.h"
 #include "tournament/tournament.h"
@@ -30,6 +33,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 inline constexpr int kMaxPlayers = 4;
 inline constexpr int kWorldWidth = 1920;
@@ -109,12 +113,18 @@ struct Game {
     std::array<std::array<short, 5>, 3> levelUnlocked{};
     std::array<std::array<std::string, 5>, 3> missionText{};
 
+    // The skin bank, read once at start-up.
+    int skinBankCount = 0;
+    std::vector<SkinBankEntry> skinBank;
+
     StorySelect storySelect;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;
     PowerFx powerFx;
     Shop shop;
+    Gallery gallery;
+    AchievementScreen achievementScreen;
     std::array<Achievement, kAchievementCount> achievements{};
 
     // progressFlags
@@ -149,3 +159,5 @@ struct Game {
 // Start-up of the record, then the constructor.
 void initGame(Game& game);
 void createGame(Game& game);
+// (Re)creates the one window, windowed or fullscreen; later draws use it.
+void createGameWindow(Game& game, bool fullscreen);

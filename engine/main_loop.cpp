@@ -4,8 +4,12 @@
 #include "engine/game.h"
 #include "engine/scene.h"
 #include "engine/update.h"
+#include "frontend/achievements_screen.h"
 #include "frontend/credits.h"
+#include "frontend/gallery.h"
 #include "frontend/hub.h"
+#include "frontend/options.h"
+#include "frontend/shop.h"
 #include "tournament/break_screen.h"
 #include "tournament/round.h"
 #include "tournament/tournament_menu.h"
@@ -53,11 +57,19 @@ void runMainLoop(Game& game)
             runVictory(game);
             break;
         case STATE_OPTIONS:
+            runOptions(game);
+            break;
         case STATE_GALLERY:
+            runGallery(game);
+            break;
+        case STATE_SHOP:
+            runShop(game);
+            break;
+        case STATE_ACHIEVEMENTS:
+            runAchievementsScreen(game);
+            break;
         case STATE_STORY_SELECT:
         case STATE_STORY_LEVEL:
-        case STATE_SHOP:
-        case STATE_ACHIEVEMENTS:
             runEmptyScreen(game);
             break;
         default:

@@ -341,6 +341,11 @@ int main(int argc, char** argv)
             player.selectedPower = run.scenario.startPlayers[static_cast<std::size_t>(i)].power;
             player.powerType = player.selectedPower;
             preparePlayerForPlay(game, i);
+            // What the selection tells the gallery and the shop.
+            game.gallery.loadedSkin[static_cast<std::size_t>(i)] = player.skin;
+            if (i == 0) {
+                game.shop.selectedSkin = player.skin;
+            }
             // The hub spots leaving the selection gives.
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};

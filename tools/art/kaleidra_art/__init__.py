@@ -22,6 +22,10 @@ from . import goldrush_art; FAMILIES.append(goldrush_art)  # noqa: E402,E702
 from . import break_art; FAMILIES.append(break_art)  # noqa: E402,E702
 from . import tournament_menu_art; FAMILIES.append(tournament_menu_art)  # noqa: E402,E702
 from . import victory_art; FAMILIES.append(victory_art)  # noqa: E402,E702
+from . import options_art; FAMILIES.append(options_art)  # noqa: E402,E702
+from . import board_art; FAMILIES.append(board_art)  # noqa: E402,E702
+from . import gallery_art; FAMILIES.append(gallery_art)  # noqa: E402,E702
+from . import shop_art; FAMILIES.append(shop_art)  # noqa: E402,E702
 
 def all_outputs():
     out = []
