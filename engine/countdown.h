@@ -10,6 +10,11 @@
 
 struct Game;
 
+// Mini-games open behind a 4-second countdown; timed ones close with the
+// last 5 seconds counted down.
+inline constexpr float kStartCountdownSeconds = 4.0f;
+inline constexpr float kEndCountdownSeconds = 5.0f;
+
 inline constexpr int kStartDigitCount = 3;
 inline constexpr int kEndDigitCount = 5;
 // digitDone, digitScale and digitColour: the start digits, then the end digits.

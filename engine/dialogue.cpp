@@ -307,18 +307,11 @@ void displayDialogue(Game& game)
     drawAtOwnPosition(d.dialogueLineText, window);
 }
 
-void eventsDialogue(Game& game)
+void eventsDialogue(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        // Only a page on screen can end: a second A in the same poll is ignored.
-        if (event.type == sfEvtJoystickButtonPressed && event.joystickButton.joystickId == 0 &&
-            event.joystickButton.button == 0 && game.dialogue.dialogueActive == 1 &&
-            game.dialogue.dialogueLoaded == 1) {
-            endDialoguePage(game);
-        }
+    // Only a page on screen can end: a second A in the same poll is ignored.
+    if (event.pad == 0 && event.button == PadButton::A && game.dialogue.dialogueActive == 1 &&
+        game.dialogue.dialogueLoaded == 1) {
+        endDialoguePage(game);
     }
 }

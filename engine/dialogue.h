@@ -7,6 +7,7 @@
 // speaker up to "/", one separator, the text up to ";".
 
 #include "engine/handles.h"
+#include "engine/pad_event.h"
 
 #include <string>
 
@@ -52,4 +53,4 @@ void initDialoguePage(Game& game);
 // Reads the current page into the box; false when its tag is missing.
 bool readDialogueEntry(Game& game);
 void displayDialogue(Game& game);
-void eventsDialogue(Game& game);
+void eventsDialogue(Game& game, const PadEvent& event);

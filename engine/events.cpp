@@ -2,22 +2,18 @@
 
 #include "engine/dialogue.h"
 #include "engine/game.h"
-#include "engine/input.h"
-#include "frontend/achievements_screen.h"
-#include "frontend/credits.h"
-#include "frontend/gallery.h"
-#include "frontend/options.h"
-#include "frontend/shop.h"
-#include "tournament/break_screen.h"
-#include "tournament/tournament_menu.h"
-#include "tournament/victory.h"
 
-void eventsIdle(Game& game)
+void pollEvents(Game& game, EventHandler handler)
 {
+    const int state = game.state;
     sfEvent event;
-    while (pollEvent(game, event)) {
+    while (game.state == state && game.transition.transitionActive == 0 && pollEvent(game, event)) {
         if (event.type == sfEvtClosed) {
             exitGame(game, 0);
+        }
+        const std::optional<PadEvent> decoded = decodePadEvent(event);
+        if (decoded && handler != nullptr) {
+            handler(game, *decoded);
         }
     }
 }
@@ -28,53 +24,22 @@ void handleEvents(Game& game)
     if (game.transition.transitionActive != 0) {
         return;
     }
+    const Tables& tables = game.tables;
     if (game.dialogue.dialogueActive == 1) {
-        eventsDialogue(game);
+        pollEvents(game, eventsDialogue);
         return;
     }
     if (game.optionsFromPause != 0) {
-        eventsOptions(game);
+        pollEvents(game, tables.screens[STATE_OPTIONS].events);
         return;
     }
-    switch (game.state) {
-    case STATE_MENU:
-    case STATE_TOURNAMENT_ROUND:
-    case STATE_STORY_LEVEL:
-        eventsPlay(game);
-        pollEmotes(game);
-        break;
-    case STATE_SELECTION:
-        eventsSelection(game);
-        break;
-    case STATE_OPTIONS:
-        eventsOptions(game);
-        break;
-    case STATE_CREDITS:
-        eventsCredits(game);
-        break;
-    case STATE_GALLERY:
-        eventsGallery(game);
-        break;
-    case STATE_SHOP:
-        eventsShop(game);
-        break;
-    case STATE_ACHIEVEMENTS:
-        eventsAchievementsScreen(game);
-        break;
-    case STATE_PAUSE:
-        eventsPause(game);
-        break;
-    case STATE_TOURNAMENT_SETUP:
-        eventsTournamentMenu(game);
-        break;
-    case STATE_BREAK:
-        eventsBreak(game);
-        break;
-    case STATE_VICTORY:
-        eventsVictory(game);
-        break;
-    default:
-        eventsIdle(game);
-        break;
+    if (game.state < 0 || game.state >= kStateCount) {
+        pollEvents(game, nullptr);
+        return;
+    }
+    const ScreenEntry& screen = tables.screens[static_cast<std::size_t>(game.state)];
+    pollEvents(game, screen.events);
+    if (screen.afterEvents != nullptr) {
+        screen.afterEvents(game);
     }
 }

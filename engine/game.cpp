@@ -4,7 +4,7 @@
 #include "engine/powers.h"
 #include "engine/savings.h"
 #include "engine/window_icon.h"
-#include "frontend/skin_bank.h"
+#include "engine/skin_bank.h"
 
 #include <string>
 
@@ -121,6 +121,7 @@ void createGame(Game& game)
 
 void initGame(Game& game)
 {
+    fillTables(game);
     game.dialogue.dialogueActive = 0;
     createGame(game);
     loadAchievements(game);

@@ -7,27 +7,31 @@
 #include "engine/countdown.h"
 #include "engine/dialogue.h"
 #include "engine/game_state.h"
+#include "engine/groups/collect.h"
+#include "engine/groups/achievement_screen.h"
+#include "engine/groups/credits.h"
+#include "engine/groups/gallery.h"
+#include "engine/groups/hub.h"
+#include "engine/groups/options.h"
+#include "engine/groups/roulette.h"
+#include "engine/groups/selection.h"
+#include "engine/groups/shop.h"
+#include "engine/groups/story_select.h"
+#include "engine/groups/tournament.h"
+#include "engine/groups/tournament_setup.h"
+#include "engine/groups/w1l2.h"
 #include "engine/handles.h"
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/pause.h"
 #include "engine/platform.h"
+#include "engine/play_frame.h"
 #include "engine/player.h"
 #include "engine/reward.h"
 #include "engine/shared.h"
+#include "engine/skin_bank.h"
+#include "engine/tables.h"
 #include "engine/transition.h"
-#include "frontend/achievements_screen.h"
-#include "frontend/credits.h"
-#include "frontend/gallery.h"
-#include "frontend/hub.h"
-#include "frontend/options.h"
-#include "frontend/selection.h"
-#include "frontend/shop.h"
-#include "frontend/skin_bank.h"
-#include "tournament/break_screen.h"
-#include "tournament/goldrush.h"
-#include "tournament/tournament.h"
-#include "tournament/tournament_menu.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -53,13 +57,6 @@ struct PowerFx {
     int wingsFrameCount = 0;
     Sound shieldSound;
     Sound shockwaveSound;
-};
-
-struct StorySelect {
-    int storyWorld = 0;
-    int storyLevel = 0;
-    Sound errorSound;
-    Sound selectSound;
 };
 
 struct EndGame {
@@ -118,6 +115,7 @@ struct Game {
     std::vector<SkinBankEntry> skinBank;
 
     StorySelect storySelect;
+    W1L2Art w1l2;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;
@@ -154,6 +152,10 @@ struct Game {
     Intro intro;
 
     Devices platform;
+    // The run of the story level being played.
+    LevelFlags levelFlags;
+    // The screens and modes, as their folders registered them.
+    Tables tables;
 };
 
 // Start-up of the record, then the constructor.

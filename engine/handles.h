@@ -34,18 +34,26 @@ using ClockHandle = Handle<sfClock, sfClock_destroy>;
 using WindowHandle = Handle<sfRenderWindow, sfRenderWindow_destroy>;
 using RectangleHandle = Handle<sfRectangleShape, sfRectangleShape_destroy>;
 using ImageHandle = Handle<sfImage, sfImage_destroy>;
+using VertexArrayHandle = Handle<sfVertexArray, sfVertexArray_destroy>;
 
 // Members are destroyed in reverse order: the sprite goes before its texture.
+// A software rasteriser pays for every pixel a sprite covers, transparent
+// ones included: a big picture with empty regions keeps the parts that hold
+// something (`cells`), and a fully opaque one is drawn without blending.
 struct Sprite {
     TextureHandle texture;
     SpriteHandle sprite;
+    VertexArrayHandle cells; // triangles in texture pixels, or none
+    bool opaque = false;
 
     sfSprite* get() const { return sprite.get(); }
     explicit operator bool() const { return sprite != nullptr; }
     void reset()
     {
+        cells.reset();
         sprite.reset();
         texture.reset();
+        opaque = false;
     }
 };
 

@@ -6,16 +6,11 @@
 #include "engine/map.h"
 #include "engine/pause.h"
 #include "engine/powers.h"
-#include "frontend/hub.h"
+#include "engine/tables.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr unsigned kButtonA = 0;
-constexpr unsigned kButtonB = 1;
-constexpr unsigned kButtonX = 2;
-constexpr unsigned kButtonStart = 7;
 
 bool inPlay(const Game& game)
 {
@@ -119,57 +114,51 @@ void updateGuard(Game& game, int m)
     }
 }
 
-void eventsPlay(Game& game)
+void eventsPlay(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    const int state = game.state;
-    while (game.state == state && game.transition.transitionActive == 0 && pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (game.state == STATE_MENU) {
-            checkSecretCode(game, event);
-        }
-        if (event.type != sfEvtJoystickButtonPressed) {
-            continue;
-        }
-        const auto joystick = static_cast<int>(event.joystickButton.joystickId);
-        const unsigned button = event.joystickButton.button;
-        for (int i = 0; i < game.nbPlayers; ++i) {
-            Player& p = game.players[static_cast<std::size_t>(i)];
-            if (p.dead != 0 || joystick != i) {
-                continue;
-            }
-            if (button == kButtonA) {
-                jump(game, i);
-            } else if (button == kButtonB) {
-                punch(game, i);
-            } else if (button == kButtonX && game.state != STATE_MENU) {
-                unlockAchievement(game, ACH_POWER);
-                usePower(game, i, p.powerType);
-            } else if (button == kButtonStart && inPlay(game)) {
-                enterPause(game);
-                break;
-            }
-        }
-        if (game.state == STATE_MENU) {
-            hubPortalRule(game, event);
-        }
-    }
-    if (game.state != state) {
+    if (event.button == PadButton::None) {
         return;
-    }
-    for (int m = 0; m < game.nbPlayers; ++m) {
-        updateGuard(game, m);
     }
     for (int i = 0; i < game.nbPlayers; ++i) {
         Player& p = game.players[static_cast<std::size_t>(i)];
-        if (p.dead != 0) {
-            p.vx = 0.0f;
-        } else {
-            movePlayerWithStick(game, i);
+        if (p.dead != 0 || event.pad != static_cast<unsigned>(i)) {
+            continue;
+        }
+        if (event.button == PadButton::A) {
+            jump(game, i);
+        } else if (event.button == PadButton::B) {
+            punch(game, i);
+        } else if (event.button == PadButton::X && game.state != STATE_MENU) {
+            unlockAchievement(game, ACH_POWER);
+            usePower(game, i, p.powerType);
+        } else if (event.button == PadButton::Start && inPlay(game)) {
+            enterPause(game);
+            return;
         }
     }
+    const PlayMode& mode = currentPlayMode(game);
+    if (mode.events != nullptr && inPlay(game)) {
+        mode.events(game, event);
+    }
+}
+
+void pollPlayInput(Game& game)
+{
+    // Entering the pause or leaving the hub skips the players' sticks.
+    if (inPlay(game) || game.state == STATE_MENU) {
+        for (int m = 0; m < game.nbPlayers; ++m) {
+            updateGuard(game, m);
+        }
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            Player& p = game.players[static_cast<std::size_t>(i)];
+            if (p.dead != 0) {
+                p.vx = 0.0f;
+            } else {
+                movePlayerWithStick(game, i);
+            }
+        }
+    }
+    pollEmotes(game);
 }
 
 void movePlayerWithStick(Game& game, int i)
@@ -180,7 +169,7 @@ void movePlayerWithStick(Game& game, int i)
     }
     p.dropThrough = joystickAxis(game, static_cast<unsigned>(i), 1) >= 99.0f ? 1 : 0;
     const float stick = joystickAxis(game, static_cast<unsigned>(i), 0);
-    const bool emptySlot = game.miniGameId == 8;
+    const bool emptySlot = miniGameMode(game).stickKeepsSpeed;
     if ((stick <= -10.0f || stick >= 10.0f) && p.guardState != 1) {
         const bool right = stick >= 10.0f;
         if (!emptySlot) {

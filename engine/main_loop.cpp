@@ -4,16 +4,6 @@
 #include "engine/game.h"
 #include "engine/scene.h"
 #include "engine/update.h"
-#include "frontend/achievements_screen.h"
-#include "frontend/credits.h"
-#include "frontend/gallery.h"
-#include "frontend/hub.h"
-#include "frontend/options.h"
-#include "frontend/shop.h"
-#include "tournament/break_screen.h"
-#include "tournament/round.h"
-#include "tournament/tournament_menu.h"
-#include "tournament/victory.h"
 
 #include <cstdio>
 
@@ -34,49 +24,19 @@ void runEmptyScreen(Game& game)
 void runMainLoop(Game& game)
 {
     while (sfRenderWindow_isOpen(game.window.get()) != 0) {
-        switch (game.state) {
-        case STATE_CREDITS:
-            runCredits(game);
-            break;
-        case STATE_SELECTION:
-            runSelection(game);
-            break;
-        case STATE_MENU:
-            runMenu(game);
-            break;
-        case STATE_TOURNAMENT_SETUP:
-            runTournamentMenu(game);
-            break;
-        case STATE_TOURNAMENT_ROUND:
-            runRound(game);
-            break;
-        case STATE_BREAK:
-            runBreak(game);
-            break;
-        case STATE_VICTORY:
-            runVictory(game);
-            break;
-        case STATE_OPTIONS:
-            runOptions(game);
-            break;
-        case STATE_GALLERY:
-            runGallery(game);
-            break;
-        case STATE_SHOP:
-            runShop(game);
-            break;
-        case STATE_ACHIEVEMENTS:
-            runAchievementsScreen(game);
-            break;
-        case STATE_STORY_SELECT:
-        case STATE_STORY_LEVEL:
-            runEmptyScreen(game);
-            break;
-        default:
+        const int state = game.state;
+        // 7 has no screen and the pause lives inside a round or a level.
+        if (state < 0 || state >= kStateCount || state == STATE_UNUSED || state == STATE_PAUSE) {
             // No screen lives here: spinning would freeze the game.
-            std::printf("Etat d'ecran sans ecran : %d, retour au monde\n", game.state);
+            std::printf("Etat d'ecran sans ecran : %d, retour au monde\n", state);
             game.state = STATE_MENU;
-            break;
+            continue;
+        }
+        const GameStep run = game.tables.screens[static_cast<std::size_t>(state)].run;
+        if (run != nullptr) {
+            run(game);
+        } else {
+            runEmptyScreen(game);
         }
     }
 }

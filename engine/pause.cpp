@@ -1,7 +1,6 @@
 #include "engine/pause.h"
 
 #include "engine/game.h"
-#include "frontend/options.h"
 
 void initPause(Game& game)
 {
@@ -27,7 +26,11 @@ void updatePauseCursor(Game& game)
         game.pause.pauseItem < 0 ? 0 : (game.pause.pauseItem > 2 ? 2 : game.pause.pauseItem);
     game.pause.pauseCursorPos = sfVector2f{785.0f, kItemY[item]};
     while (game.optionsFromPause != 0) {
-        runOptions(game);
+        if (game.tables.optionsOverPause == nullptr) {
+            game.optionsFromPause = 0;
+            break;
+        }
+        game.tables.optionsOverPause(game);
     }
 }
 
@@ -40,48 +43,33 @@ void drawPauseOverlay(Game& game)
     drawSprite(pause.pauseCursor, pause.pauseCursorPos.x, pause.pauseCursorPos.y, 0.0f, window);
 }
 
-void eventsPause(Game& game)
+void eventsPause(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickMoved && event.joystickMove.axis == sfJoystickY) {
-            if (event.joystickMove.position == -100.0f && game.pause.pauseItem > 0) {
-                game.pause.pauseItem -= 1;
-            } else if (event.joystickMove.position == 100.0f && game.pause.pauseItem < 2) {
-                game.pause.pauseItem += 1;
-            }
-        }
-        if (event.type != sfEvtJoystickButtonPressed) {
-            continue;
-        }
-        const unsigned button = event.joystickButton.button;
-        if (button == 0) {
-            if (game.pause.pauseItem == 0) {
-                game.state = game.stateBeforePause;
-                destroyPause(game);
-                return;
-            }
-            if (game.pause.pauseItem == 1) {
-                game.options.optionsRow = 0;
-                runClosingSequence(game, STATE_PAUSE);
-                game.optionsFromPause = 1;
-                return;
-            }
-            runClosingSequence(game, STATE_MENU);
-            game.miniGameId = 0;
-            for (int i = 0; i < game.nbPlayers; ++i) {
-                game.players[static_cast<std::size_t>(i)].dead = 0;
-            }
-            destroyPause(game);
-            return;
-        }
-        if (button == 7) {
+    if (event.stepY < 0 && game.pause.pauseItem > 0) {
+        game.pause.pauseItem -= 1;
+    } else if (event.stepY > 0 && game.pause.pauseItem < 2) {
+        game.pause.pauseItem += 1;
+    }
+    if (event.button == PadButton::A) {
+        if (game.pause.pauseItem == 0) {
             game.state = game.stateBeforePause;
             destroyPause(game);
             return;
         }
+        if (game.pause.pauseItem == 1) {
+            game.options.optionsRow = 0;
+            runClosingSequence(game, STATE_PAUSE);
+            game.optionsFromPause = 1;
+            return;
+        }
+        runClosingSequence(game, STATE_MENU);
+        game.miniGameId = 0;
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            game.players[static_cast<std::size_t>(i)].dead = 0;
+        }
+        destroyPause(game);
+    } else if (event.button == PadButton::Start) {
+        game.state = game.stateBeforePause;
+        destroyPause(game);
     }
 }

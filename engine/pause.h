@@ -2,6 +2,7 @@
 // The pause over a tournament round or a story level.
 
 #include "engine/handles.h"
+#include "engine/pad_event.h"
 
 #include <SFML/System/Vector2.h>
 
@@ -19,5 +20,5 @@ struct Pause {
 void initPause(Game& game);
 void destroyPause(Game& game);
 void updatePauseCursor(Game& game);
-void eventsPause(Game& game);
+void eventsPause(Game& game, const PadEvent& event);
 void drawPauseOverlay(Game& game);

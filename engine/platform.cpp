@@ -178,11 +178,12 @@ void clearWindow(Game& game)
     sfRenderWindow_clear(game.window.get(), sfBlack);
 }
 
-namespace {
-
-void keepFrameCopy(Game& game)
+void captureLastFrame(Game& game)
 {
     Devices& platform = game.platform;
+    if (!game.window) {
+        return;
+    }
     const sfVector2u size = sfRenderWindow_getSize(game.window.get());
     if (platform.lastFrame) {
         const sfVector2u have = sfTexture_getSize(platform.lastFrame.get());
@@ -198,14 +199,9 @@ void keepFrameCopy(Game& game)
     }
 }
 
-} // namespace
-
 void displayWindow(Game& game)
 {
     Devices& platform = game.platform;
-    if (platform.keepLastFrame) {
-        keepFrameCopy(game);
-    }
     if (platform.beforeDisplay) {
         platform.beforeDisplay(game);
     }

@@ -67,9 +67,8 @@ struct Devices {
 
     std::set<std::string> failedLoads;
 
-    // The last displayed frame, drawn under closing transitions.
+    // The frame a closing transition began on, drawn under its pictures.
     TextureHandle lastFrame;
-    bool keepLastFrame = true;
 
     bool timing = false;
     FrameTimings timings;
@@ -93,7 +92,11 @@ bool pollEvent(Game& game, sfEvent& event);
 // The frame: clear, display (paced by the window's frame limit).
 void clearWindow(Game& game);
 void displayWindow(Game& game);
-// Draws the last displayed frame over the whole window (closing transitions).
+// Copies what the window holds now: the frame shown last, or the one just
+// drawn when a screen's rules leave before displaying it. Copying every
+// frame would cost a full-screen copy a frame; a closing needs it once.
+void captureLastFrame(Game& game);
+// Draws that copy over the whole window (closing transitions).
 void drawLastFrame(Game& game);
 
 // Clocks.

@@ -87,3 +87,13 @@ void drawRewardPopup(Game& game)
         }
     }
 }
+
+void armRewardPopup(Game& game)
+{
+    RewardPopup& reward = game.reward;
+    reward.rewardState = REWARD_WAIT;
+    reward.rewardTimer = 2.0f;
+    reward.rewardTextPos.y = 150.0f;
+    reward.rewardSoundPlayed = 0;
+    reward.rewardAmount = kRewardAmount;
+}

@@ -27,5 +27,10 @@ struct RewardPopup {
     Sound rewardSound;
 };
 
+inline constexpr int kRewardAmount = 20;
+
+// Arms the 20-gold pop-up every round and every won level pays.
+void armRewardPopup(Game& game);
+
 // Animates, pays (through addGold) and draws the pop-up; once per frame.
 void drawRewardPopup(Game& game);

@@ -7,8 +7,7 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/reward.h"
-#include "frontend/hub.h"
-#include "tournament/goldrush.h"
+#include "engine/tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,13 +180,22 @@ void drawSceneHud(Game& game)
 
 void drawScene(Game& game)
 {
+    const GameStep decor =
+        game.state >= 0 && game.state < kStateCount
+            ? game.tables.screens[static_cast<std::size_t>(game.state)].sceneDecor
+            : nullptr;
+    const PlayMode& mode = miniGameMode(game);
     switch (game.state) {
     case STATE_SELECTION:
-        drawSelectionPlayers(game);
+        if (decor != nullptr) {
+            decor(game);
+        }
         break;
     case STATE_MENU:
         if (game.endGame.endGameRunning == 0) {
-            drawHubDecor(game);
+            if (decor != nullptr) {
+                decor(game);
+            }
             drawRewardPopup(game);
         }
         drawPlayers(game);
@@ -201,14 +209,16 @@ void drawScene(Game& game)
             updateAndDrawMap(game, game.window.get());
         }
         drawDoubleJumpWings(game);
-        if (game.miniGameId != 1 && game.miniGameId != 3) {
+        if (!mode.playersOverOverlay) {
             drawPlayers(game);
         }
         drawAchievementPopups(game);
         drawRewardPopup(game);
-        if (game.miniGameId == 1) {
-            // GoldRush: the players stand in front of the coins and the chest.
-            drawItemsGoldRush(game);
+        // The current mini-game's layer; some want the players in front of it.
+        if (mode.overlay != nullptr) {
+            mode.overlay(game);
+        }
+        if (mode.playersOverOverlay) {
             drawPlayers(game);
         }
         drawSceneHud(game);

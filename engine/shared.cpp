@@ -4,7 +4,9 @@
 #include "engine/platform.h"
 #include "engine/text_utf.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,92 @@ bool fileExists(const std::string& path)
     return std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
+// Pictures smaller than this are drawn whole: skipping their empty parts
+// would save less than the extra triangles cost.
+constexpr unsigned kCellMinArea = 256U * 256U;
+constexpr unsigned kCell = 32;
+// Keep the cells only when they leave out at least this share of the picture.
+constexpr double kCellMinSaving = 0.2;
+
+void addQuad(std::vector<sfVertex>& out, float x0, float y0, float x1, float y1)
+{
+    const auto v = [](float x, float y) { return sfVertex{{x, y}, sfWhite, {x, y}}; };
+    out.insert(out.end(), {v(x0, y0), v(x1, y0), v(x1, y1), v(x0, y0), v(x1, y1), v(x0, y1)});
+}
+
+// Looks at a decoded picture once: fully opaque, or which cells of it hold
+// any visible pixel (runs of such cells along a row become one quad).
+void measureFill(Sprite& sprite, const sfImage* image)
+{
+    const sfVector2u size = sfImage_getSize(image);
+    if (size.x * size.y < kCellMinArea) {
+        return;
+    }
+    const sfUint8* pixels = sfImage_getPixelsPtr(image);
+    const unsigned columns = (size.x + kCell - 1) / kCell;
+    const unsigned rows = (size.y + kCell - 1) / kCell;
+    std::vector<unsigned char> used(static_cast<std::size_t>(columns) * rows, 0);
+    bool opaque = true;
+    for (unsigned y = 0; y < size.y; ++y) {
+        const sfUint8* row = pixels + static_cast<std::size_t>(y) * size.x * 4;
+        unsigned char* usedRow = used.data() + static_cast<std::size_t>(y / kCell) * columns;
+        for (unsigned x = 0; x < size.x; ++x) {
+            const sfUint8 alpha = row[x * 4 + 3];
+            if (alpha != 0) {
+                usedRow[x / kCell] = 1;
+            }
+            opaque = opaque && alpha == 255;
+        }
+    }
+    if (opaque) {
+        sprite.opaque = true;
+        return;
+    }
+    std::vector<sfVertex> quads;
+    double kept = 0.0;
+    for (unsigned r = 0; r < rows; ++r) {
+        const float y0 = static_cast<float>(r * kCell);
+        const float y1 = static_cast<float>(std::min((r + 1) * kCell, size.y));
+        unsigned c = 0;
+        while (c < columns) {
+            if (used[static_cast<std::size_t>(r) * columns + c] == 0) {
+                ++c;
+                continue;
+            }
+            const unsigned first = c;
+            while (c < columns && used[static_cast<std::size_t>(r) * columns + c] != 0) {
+                ++c;
+            }
+            const float x0 = static_cast<float>(first * kCell);
+            const float x1 = static_cast<float>(std::min(c * kCell, size.x));
+            kept += static_cast<double>((x1 - x0) * (y1 - y0));
+            addQuad(quads, x0, y0, x1, y1);
+        }
+    }
+    const double whole = static_cast<double>(size.x) * size.y;
+    if (kept > whole * (1.0 - kCellMinSaving)) {
+        return;
+    }
+    sprite.cells.reset(sfVertexArray_create());
+    sfVertexArray_setPrimitiveType(sprite.cells.get(), sfTriangles);
+    for (const sfVertex& vertex : quads) {
+        sfVertexArray_append(sprite.cells.get(), vertex);
+    }
+}
+
+bool showsWholeTexture(const Sprite& sprite)
+{
+    const sfIntRect rect = sfSprite_getTextureRect(sprite.get());
+    const sfVector2u size = sfTexture_getSize(sprite.texture.get());
+    return rect.left == 0 && rect.top == 0 && rect.width == static_cast<int>(size.x) &&
+           rect.height == static_cast<int>(size.y);
+}
+
+bool sameColour(sfColor a, sfColor b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 } // namespace
 
 Sprite createSprite(Game& game, const std::string& path, int originMode)
@@ -21,7 +109,11 @@ Sprite createSprite(Game& game, const std::string& path, int originMode)
     Sprite result;
     result.sprite.reset(sfSprite_create());
     if (fileExists(path)) {
-        result.texture.reset(sfTexture_createFromFile(path.c_str(), nullptr));
+        const ImageHandle image(sfImage_createFromFile(path.c_str()));
+        if (image) {
+            result.texture.reset(sfTexture_createFromImage(image.get(), nullptr));
+            measureFill(result, image.get());
+        }
     }
     if (!result.texture) {
         // An empty stand-in: the sprite exists and draws nothing.
@@ -123,6 +215,30 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
     }
     sfSprite_setPosition(sprite.get(), sfVector2f{x, y});
     sfSprite_setRotation(sprite.get(), angle);
+    if ((sprite.cells || sprite.opaque) && showsWholeTexture(sprite)) {
+        const sfColor colour = sfSprite_getColor(sprite.get());
+        const sfVector2f scale = sfSprite_getScale(sprite.get());
+        // Split into cells, a turned or scaled picture would sample a few
+        // texels differently along the cell edges: those are drawn whole.
+        if (sprite.cells && angle == 0.0f && scale.x == 1.0f && scale.y == 1.0f) {
+            sfVertexArray* cells = sprite.cells.get();
+            if (!sameColour(sfVertexArray_getVertex(cells, 0)->color, colour)) {
+                const std::size_t count = sfVertexArray_getVertexCount(cells);
+                for (std::size_t i = 0; i < count; ++i) {
+                    sfVertexArray_getVertex(cells, i)->color = colour;
+                }
+            }
+            const sfRenderStates states{sfBlendAlpha, sfSprite_getTransform(sprite.get()),
+                                        sprite.texture.get(), nullptr};
+            sfRenderWindow_drawVertexArray(window, cells, &states);
+            return;
+        }
+        if (sprite.opaque && colour.a == 255) {
+            const sfRenderStates states{sfBlendNone, sfTransform_Identity, nullptr, nullptr};
+            sfRenderWindow_drawSprite(window, sprite.get(), &states);
+            return;
+        }
+    }
     sfRenderWindow_drawSprite(window, sprite.get(), nullptr);
 }
 
@@ -297,17 +413,25 @@ void applyVolumes(int masterVolume, Game& game)
     }
 }
 
-void resetPlayersForRound(Game& game)
+void spreadPlayers(Game& game, float y)
 {
     for (int i = 0; i < game.nbPlayers; ++i) {
         Player& player = game.players[static_cast<std::size_t>(i)];
         player.dead = 0;
         player.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
-        player.y = 400.0f;
+        player.y = y;
         player.vx = 0.0f;
         player.vy = 0.0f;
         player.knockX = 0.0f;
         player.knockY = 0.0f;
+    }
+}
+
+void resetPlayersForRound(Game& game)
+{
+    spreadPlayers(game, 400.0f);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& player = game.players[static_cast<std::size_t>(i)];
         player.powerReady = 1;
         // Negative: the next power step ends whatever power still runs.
         player.powerTimer = -1.0f;

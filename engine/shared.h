@@ -56,4 +56,7 @@ void loadWorldMusics(Game& game);
 void playWorldMusic(Game& game);
 void stopWorldMusics(Game& game);
 void applyVolumes(int masterVolume, Game& game);
+// The players in play, alive and still, spread 150 px apart around x 960 at y.
+void spreadPlayers(Game& game, float y);
+// spreadPlayers at y 400, powers ready.
 void resetPlayersForRound(Game& game);

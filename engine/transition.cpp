@@ -74,11 +74,11 @@ void endTransition(Game& game)
 
 void runClosingSequence(Game& game, int newState, bool useScene)
 {
+    // Each closing frame goes over a copy of the screen as it was left, so
+    // the frames do not pile up on the window's alternating buffers.
+    captureLastFrame(game);
     startTransition(game, TRANSITION_CLOSING);
     restartClock(game, game.frameClock);
-    // Each closing frame goes over a copy of the screen as it was left: the
-    // window's back buffer does not survive a display.
-    game.platform.keepLastFrame = false;
     do {
         game.dt = restartClock(game, game.frameClock);
         drawLastFrame(game);
@@ -89,7 +89,6 @@ void runClosingSequence(Game& game, int newState, bool useScene)
         }
         displayWindow(game);
     } while (game.transition.transitionFrame != kTransitionPictures - 1);
-    game.platform.keepLastFrame = true;
     game.state = newState;
 }
 

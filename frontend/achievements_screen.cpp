@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr unsigned kButtonB = 1;
 constexpr float kIconPitch = 150.0f;
 // The icons are cut square from the left end of each picture, where the
 // emblem sits, and shown this big so that the grid keeps a gap.
@@ -58,22 +57,19 @@ sfVector2f achievementGridPos(int k)
     return at;
 }
 
-int moveAchievementCursor(int cursor, unsigned axis, float position)
+int moveAchievementCursor(int cursor, int stepX, int stepY)
 {
-    if (axis == sfJoystickX) {
-        if (position == 100.0f && cursor < kAchievementCount - 1) {
-            return cursor + 1;
-        }
-        if (position == -100.0f && cursor > 0) {
-            return cursor - 1;
-        }
-    } else if (axis == sfJoystickY) {
-        if (position == 100.0f && cursor < 9) {
-            return cursor + 11;
-        }
-        if (position == -100.0f && cursor > 10) {
-            return cursor - 11;
-        }
+    if (stepX == 1 && cursor < kAchievementCount - 1) {
+        return cursor + 1;
+    }
+    if (stepX == -1 && cursor > 0) {
+        return cursor - 1;
+    }
+    if (stepY == 1 && cursor < 9) {
+        return cursor + 11;
+    }
+    if (stepY == -1 && cursor > 10) {
+        return cursor - 11;
     }
     return cursor;
 }
@@ -142,20 +138,13 @@ void runAchievementsScreen(Game& game)
     destroyAchievementsScreen(game);
 }
 
-void eventsAchievementsScreen(Game& game)
+void eventsAchievementsScreen(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickMoved && event.joystickMove.joystickId == 0) {
-            game.achievementCursor = moveAchievementCursor(
-                game.achievementCursor, event.joystickMove.axis, event.joystickMove.position);
-        } else if (event.type == sfEvtJoystickButtonPressed &&
-                   event.joystickButton.button == kButtonB) {
-            runClosingSequence(game, STATE_MENU, false);
-            return;
-        }
+    if (event.pad == 0) {
+        game.achievementCursor =
+            moveAchievementCursor(game.achievementCursor, event.stepX, event.stepY);
+    }
+    if (event.button == PadButton::B) {
+        runClosingSequence(game, STATE_MENU, false);
     }
 }

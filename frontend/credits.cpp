@@ -31,17 +31,10 @@ void destroyCredits(Game& game)
     game.creditsPicture.creditsBackground.reset();
 }
 
-void eventsCredits(Game& game)
+void eventsCredits(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickButtonPressed && event.joystickButton.button == 1) {
-            runClosingSequence(game, STATE_MENU, false);
-            return;
-        }
+    if (event.button == PadButton::B) {
+        runClosingSequence(game, STATE_MENU, false);
     }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // The credits: one full-screen picture until B is pressed.
 
+#include "engine/groups/credits.h"
+
 #include "engine/handles.h"
 
-struct Game;
+#include "engine/pad_event.h"
 
-struct CreditsPicture {
-    Sprite creditsBackground;
-};
+struct Game;
 
 void runCredits(Game& game);
 void initCredits(Game& game);
 void loopCredits(Game& game);
 void destroyCredits(Game& game);
-void eventsCredits(Game& game);
+void eventsCredits(Game& game, const PadEvent& event);

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr unsigned kButtonA = 0;
-constexpr unsigned kButtonB = 1;
-constexpr unsigned kButtonLB = 4;
-constexpr unsigned kButtonRB = 5;
 constexpr int kTabSkins = 0;
 constexpr int kTabPowers = 1;
 
@@ -293,23 +289,23 @@ void runGallery(Game& game)
     destroyGallery(game);
 }
 
-void galleryButton(Game& game, int pad, unsigned button)
+void galleryButton(Game& game, int pad, PadButton button)
 {
     Gallery& g = game.gallery;
-    if (button == kButtonB) {
+    if (button == PadButton::B) {
         leaveGallery(game);
         return;
     }
     if (pad == 0) {
-        if (button == kButtonA && g.galleryRow[0] == 0) {
+        if (button == PadButton::A && g.galleryRow[0] == 0) {
             g.galleryTab = g.galleryTabCursor;
-        } else if (button == kButtonRB && g.galleryTab == kTabSkins) {
+        } else if (button == PadButton::RB && g.galleryTab == kTabSkins) {
             g.galleryTab = kTabPowers;
-        } else if (button == kButtonLB && g.galleryTab == kTabPowers) {
+        } else if (button == PadButton::LB && g.galleryTab == kTabPowers) {
             g.galleryTab = kTabSkins;
         }
     }
-    if (button != kButtonA) {
+    if (button != PadButton::A) {
         return;
     }
     for (int q = 0; q < playersInPlay(game); ++q) {
@@ -327,14 +323,14 @@ void galleryButton(Game& game, int pad, unsigned button)
     }
 }
 
-void galleryStick(Game& game, int pad, unsigned axis, float position)
+void galleryStick(Game& game, int pad, int stepX, int stepY)
 {
     Gallery& g = game.gallery;
-    if (pad == 0 && axis == sfJoystickX && g.galleryRow[0] == 0) {
-        if (position == 100.0f && g.galleryTabCursor == 0) {
+    if (pad == 0 && stepX != 0 && g.galleryRow[0] == 0) {
+        if (stepX == 1 && g.galleryTabCursor == 0) {
             g.galleryTabCursor = 1;
             g.arrowHighlight = {0, 1};
-        } else if (position == -100.0f && g.galleryTabCursor == 1) {
+        } else if (stepX == -1 && g.galleryTabCursor == 1) {
             g.galleryTabCursor = 0;
             g.arrowHighlight = {1, 0};
         }
@@ -343,46 +339,33 @@ void galleryStick(Game& game, int pad, unsigned axis, float position)
         return;
     }
     const auto i = static_cast<std::size_t>(pad);
-    if (axis == sfJoystickY) {
-        if (position == -100.0f && g.galleryRow[i] == 1) {
-            g.galleryRow[i] = 0;
-        } else if (position == 100.0f && g.galleryRow[i] == 0) {
-            g.galleryRow[i] = 1;
-        }
+    if (stepY == -1 && g.galleryRow[i] == 1) {
+        g.galleryRow[i] = 0;
+    } else if (stepY == 1 && g.galleryRow[i] == 0) {
+        g.galleryRow[i] = 1;
     }
-    if (g.galleryRow[i] != 1 || axis != sfJoystickX) {
+    if (g.galleryRow[i] != 1 || stepX == 0) {
         return;
     }
-    const int step = position == 100.0f ? 1 : (position == -100.0f ? -1 : 0);
     if (g.galleryTab == kTabPowers) {
         int& power = game.players[i].selectedPower;
-        if (power + step >= 0 && power + step < kGalleryPowers) {
-            power += step;
+        if (power + stepX >= 0 && power + stepX < kGalleryPowers) {
+            power += stepX;
         }
     } else {
         int& skin = g.gallerySkinCursor[i];
-        if (skin + step >= 0 && skin + step < g.gallerySkinCount) {
-            skin += step;
+        if (skin + stepX >= 0 && skin + stepX < g.gallerySkinCount) {
+            skin += stepX;
         }
     }
 }
 
-void eventsGallery(Game& game)
+void eventsGallery(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickButtonPressed) {
-            galleryButton(game, static_cast<int>(event.joystickButton.joystickId),
-                          event.joystickButton.button);
-            if (game.state != STATE_GALLERY) {
-                return;
-            }
-        } else if (event.type == sfEvtJoystickMoved) {
-            galleryStick(game, static_cast<int>(event.joystickMove.joystickId),
-                         event.joystickMove.axis, event.joystickMove.position);
-        }
+    const int pad = static_cast<int>(event.pad);
+    if (event.button != PadButton::None) {
+        galleryButton(game, pad, event.button);
+    } else {
+        galleryStick(game, pad, event.stepX, event.stepY);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/dialogue.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/input.h"
 #include "engine/powers.h"
 #include "engine/savings.h"
 #include "engine/scene.h"
@@ -22,8 +23,6 @@ const std::string kBackgroundFolder = "../Images/Menu/Background/";
 const std::string kPanelFolder = "../Images/Menu/Panels/";
 // The data tree has one portal folder; the game names it with both cases.
 const std::string kPortalFolder = "../Images/Menu/Portails/";
-
-constexpr unsigned kButtonY = 3;
 
 constexpr std::array<sfVector2f, kPortalCount> kPortalPos{{{1610.0f, 280.0f},
                                                            {2260.0f, 280.0f},
@@ -75,7 +74,7 @@ constexpr std::array<SecretPad, 8> kSecretPad{{{sfJoystickPovY, 1.0f},
                                                {sfJoystickPovX, 1.0f},
                                                {sfJoystickPovX, -1.0f},
                                                {sfJoystickPovX, 1.0f}}};
-constexpr std::array<unsigned, 2> kSecretButtons{1, 0};
+constexpr std::array<PadButton, 2> kSecretButtons{PadButton::B, PadButton::A};
 // A D-pad axis this close to 0 is released.
 constexpr float kPadRest = 50.0f;
 
@@ -300,29 +299,27 @@ float hubParallaxX(float cameraX)
     return (cameraX - kHubLeftCentre) * kParallaxRate / kFullSpeedWalk;
 }
 
-unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const sfEvent& event)
+unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const PadEvent& event)
 {
-    if (event.type == sfEvtJoystickMoved) {
-        const sfJoystickMoveEvent& move = event.joystickMove;
-        if (move.joystickId != 0 || (move.axis != sfJoystickPovX && move.axis != sfJoystickPovY)) {
+    if (event.axis >= 0) {
+        if (event.pad != 0 || (event.axis != sfJoystickPovX && event.axis != sfJoystickPovY)) {
             return step;
         }
-        float& last = move.axis == sfJoystickPovX ? pad.x : pad.y;
+        float& last = event.axis == sfJoystickPovX ? pad.x : pad.y;
         const bool fromRest = std::fabs(last) < kPadRest;
-        last = move.position;
+        last = event.position;
         if (step < kSecretPad.size() && fromRest) {
             const SecretPad& want = kSecretPad[step];
-            if (move.axis == want.axis && move.position * want.side >= 100.0f) {
+            if (event.axis == want.axis && event.position * want.side >= 100.0f) {
                 return static_cast<unsigned char>(step + 1);
             }
         }
         return step;
     }
-    if (event.type == sfEvtJoystickButtonPressed && step >= kSecretPad.size() &&
-        step < kSecretSteps) {
-        const unsigned want = kSecretButtons[step - kSecretPad.size()];
-        return event.joystickButton.button == want ? static_cast<unsigned char>(step + 1)
-                                                   : static_cast<unsigned char>(0);
+    if (event.button != PadButton::None && step >= kSecretPad.size() && step < kSecretSteps) {
+        const PadButton want = kSecretButtons[step - kSecretPad.size()];
+        return event.button == want ? static_cast<unsigned char>(step + 1)
+                                    : static_cast<unsigned char>(0);
     }
     return step;
 }
@@ -509,7 +506,7 @@ void drawHubDecor(Game& game)
     }
 }
 
-void checkSecretCode(Game& game, const sfEvent& event)
+void checkSecretCode(Game& game, const PadEvent& event)
 {
     const unsigned char before = game.secretStep;
     game.secretStep = nextSecretStep(before, game.hub.secretPad, event);
@@ -522,10 +519,9 @@ void checkSecretCode(Game& game, const sfEvent& event)
     }
 }
 
-void hubPortalRule(Game& game, const sfEvent& event)
+void hubPortalRule(Game& game, const PadEvent& event)
 {
-    if (event.type != sfEvtJoystickButtonPressed || event.joystickButton.joystickId != 0 ||
-        event.joystickButton.button != kButtonY || game.state != STATE_MENU ||
+    if (event.pad != 0 || event.button != PadButton::Y || game.state != STATE_MENU ||
         game.endGame.endGameRunning != 0 || game.dialogue.dialogueActive == 1) {
         return;
     }
@@ -575,4 +571,11 @@ void hubPortalRule(Game& game, const sfEvent& event)
     default:
         break;
     }
+}
+
+void eventsMenu(Game& game, const PadEvent& event)
+{
+    checkSecretCode(game, event);
+    eventsPlay(game, event);
+    hubPortalRule(game, event);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The scrolling hub world and its portals.
 
+#include "engine/groups/hub.h"
+#include "engine/pad_event.h"
+
 #include "engine/handles.h"
 
 #include <SFML/System/Vector2.h>
-#include <SFML/Window/Event.h>
 
 #include <array>
 #include <istream>
@@ -12,8 +14,6 @@
 #include <vector>
 
 struct Game;
-
-inline constexpr int kPortalCount = 9;
 
 // Indices of Hub::portalPos.
 enum PortalId : int {
@@ -78,45 +78,7 @@ float hubParallaxX(float cameraX);
 // its axis reaches ±100 from near 0. Steps 0..7 are D-pad presses, 8 and 9
 // buttons (a wrong one restarts); 10 is done.
 inline constexpr unsigned char kSecretSteps = 10;
-unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const sfEvent& event);
-
-struct Hub {
-    std::array<Sprite, 4> portalRings;
-    Sprite portalStairs;
-    Sprite hubBackground;
-    Sprite hubMiddleground;
-    Sprite hubForeground;
-    std::array<Sprite, 2> hubFrames;
-    Sprite panelOptions;
-    Sprite panelGallery;
-    Sprite panelCredits;
-    Sprite panelShop;
-    Sprite panelQuit;
-    Sprite panelAddPlayers;
-    Sprite panelAchievements;
-    Sprite panelStory;
-    Sprite panelTournament;
-    Sprite yButtonHint;
-    Sprite portalArt;
-    Sprite portalCharacter;
-    Sprite hubArrow;
-    sfColor hubArrowColour{255, 255, 255, 255};
-    std::array<sfVector2f, kPortalCount> portalPos{};
-    std::array<sfVector2f, kPortalCount> panelFramePos{};
-    sfVector2f portalArtPos{};
-    float characterArtX = 0.0f;
-    float characterArtY = 47.5f;
-    sfVector2f portalHalfSize{};
-    sfVector2f selectedPortal{};
-    std::array<sfVector2f, 4> hubPlayerPos{};
-    sfVector2f arrowPos{};
-    float gearTime = 0.0f;
-    float arrowBlinkTimer = 0.0f;
-    sfVector2f gearPos{};
-    float hubBackgroundX = 0.0f; // the parallax offset
-    int hubScrolling = 0;
-    sfVector2f secretPad{}; // controller 0's D-pad as the hub's events last saw it
-};
+unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const PadEvent& event);
 
 void runMenu(Game& game);
 void initMenu(Game& game);
@@ -125,7 +87,9 @@ void destroyMenu(Game& game);
 void resetTournamentScores(Game& game);
 void drawHubDecor(Game& game);
 
-// For every event eventsPlay polls in the hub, before its type is looked at.
-void checkSecretCode(Game& game, const sfEvent& event);
+// The hub's events: the secret sequence sees each one first, then the
+// players' buttons, then the portal rule.
+void eventsMenu(Game& game, const PadEvent& event);
+void checkSecretCode(Game& game, const PadEvent& event);
 // Y on controller 0 takes the portal player 0 stands in.
-void hubPortalRule(Game& game, const sfEvent& event);
+void hubPortalRule(Game& game, const PadEvent& event);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr unsigned kButtonA = 0;
-constexpr unsigned kButtonB = 1;
 constexpr float kKnobY = 300.0f;
 constexpr float kKnobSpan = 1308.0f; // the formula's divisor, not the knob's reach
 
@@ -129,6 +127,11 @@ void loopOptions(Game& game)
         drawAchievementPopups(game);
         displayWindow(game);
         handleEvents(game);
+        // After the events, controller 0's stick turns the knob.
+        if ((game.optionsFromPause == 1 || game.state == STATE_OPTIONS) &&
+            game.transition.transitionActive == 0) {
+            moveOptionsKnob(game, joystickAxis(game, 0, sfJoystickX));
+        }
     }
 }
 
@@ -144,29 +147,21 @@ void runOptions(Game& game)
     destroyOptions(game);
 }
 
-void optionsStick(Game& game, unsigned axis, float position)
+void eventsOptions(Game& game, const PadEvent& event)
 {
     Options& o = game.options;
-    if (axis != sfJoystickY) {
-        return;
-    }
-    if (position == -100.0f && o.optionsRow > 0) {
+    if (event.stepY == -1 && o.optionsRow > 0) {
         o.optionsRow = static_cast<short>(o.optionsRow - 1);
-    } else if (position == 100.0f && o.optionsRow < 2) {
+    } else if (event.stepY == 1 && o.optionsRow < 2) {
         o.optionsRow = static_cast<short>(o.optionsRow + 1);
     }
-}
-
-void optionsButton(Game& game, unsigned button)
-{
-    Options& o = game.options;
-    if (button == kButtonA && o.optionsRow == 1) {
+    if (event.button == PadButton::A && o.optionsRow == 1) {
         if (o.fullscreenToggleTimer > kFullscreenSwitchDelay) {
             switchWindowMode(game);
         }
-    } else if (button == kButtonA && o.optionsRow == 2) {
+    } else if (event.button == PadButton::A && o.optionsRow == 2) {
         o.optionsPage = 1;
-    } else if (button == kButtonB) {
+    } else if (event.button == PadButton::B) {
         if (o.optionsPage == 1) {
             o.optionsPage = 0;
         } else {
@@ -185,24 +180,4 @@ void moveOptionsKnob(Game& game, float stickX)
         (stickX >= 10.0f && o.knobPos.x < kKnobRight)) {
         o.knobPos.x += stickX * game.dt;
     }
-}
-
-void eventsOptions(Game& game)
-{
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickMoved) {
-            optionsStick(game, event.joystickMove.axis, event.joystickMove.position);
-        } else if (event.type == sfEvtJoystickButtonPressed) {
-            const bool wasOpen = game.optionsFromPause != 0 || game.state == STATE_OPTIONS;
-            optionsButton(game, event.joystickButton.button);
-            if (!(game.optionsFromPause != 0 || game.state == STATE_OPTIONS) && wasOpen) {
-                return;
-            }
-        }
-    }
-    moveOptionsKnob(game, joystickAxis(game, 0, sfJoystickX));
 }

@@ -2,59 +2,21 @@
 // The options screen: the master volume knob, the fullscreen switch and the
 // controls picture. Reached from the hub, and over the pause.
 
-#include "engine/handles.h"
-
-#include <SFML/System/Vector2.h>
+#include "engine/groups/options.h"
+#include "engine/pad_event.h"
 
 struct Game;
-
-// The knob runs along x from the left end to the right end.
-inline constexpr float kKnobLeft = 708.0f;
-inline constexpr float kKnobRight = 1365.0f;
-inline constexpr float kFullscreenSwitchDelay = 0.5f;
-
-// What one visit loads.
-struct OptionsPictures {
-    Sprite optionsBackground;
-    Sprite optionsPanel;
-    Sprite buttonOn;
-    Sprite buttonOff;
-    Sprite sliderLeftEnd;
-    Sprite sliderKnob;
-    Sprite sliderBar;
-    Sprite optionsCursor;
-    Sprite controlsPicture;
-};
-
-struct Options {
-    OptionsPictures pictures;
-    sfVector2f sliderLeftPos{};
-    sfVector2f knobPos{};
-    sfVector2f barPos{};
-    sfVector2f barScale{};
-    sfVector2f buttonPos{};
-    sfVector2f cursorPos{};
-    sfVector2f cursorHalfSize{};
-    float fullscreenToggleTimer = 0.0f; // time run here since the last switch
-    float masterVolume = 0.0f;
-    short optionsRow = 0; // 0 volume, 1 fullscreen, 2 controls
-    int fullscreen = 0;   // the window's real mode, kept across visits
-    int optionsPage = 0;  // 0 options, 1 controls picture
-};
 
 void runOptions(Game& game);
 void initOptions(Game& game);
 void loopOptions(Game& game);
 void destroyOptions(Game& game);
-void eventsOptions(Game& game);
+void eventsOptions(Game& game, const PadEvent& event);
 
 // The volume a knob position gives, and the knob position that gives a
 // volume back (so that opening the options keeps the volume as it was).
 float volumeFromKnob(float knobX);
 float knobFromVolume(float volume);
 
-// One stick move or button press of the screen.
-void optionsStick(Game& game, unsigned axis, float position);
-void optionsButton(Game& game, unsigned button);
 // The knob follows controller 0's stick X on the volume row.
 void moveOptionsKnob(Game& game, float stickX);

@@ -172,26 +172,18 @@ void moveChoice(Player& p, int step)
     p.arrowRightLit = step > 0 ? 1 : 0;
 }
 
-void stickMoved(Game& game, const sfJoystickMoveEvent& move)
+void stickMoved(Game& game, const PadEvent& move)
 {
-    const auto joystick = static_cast<int>(move.joystickId);
-    if (joystick >= game.nbPlayers) {
+    if (move.pad >= static_cast<unsigned>(game.nbPlayers)) {
         return; // nobody has joined on this controller
     }
-    const int step = move.position == 100.0f ? 1 : move.position == -100.0f ? -1 : 0;
-    if (step == 0) {
-        return;
-    }
-    Player& p = game.players[static_cast<std::size_t>(joystick)];
-    const auto axis = static_cast<int>(move.axis);
-    if (axis == 0) {
-        moveChoice(p, step);
-    } else if (axis == 1) {
-        if (step < 0 && p.selectionRow > 0) {
-            p.selectionRow -= 1;
-        } else if (step > 0 && p.selectionRow == 0) {
-            p.selectionRow += 1;
-        }
+    Player& p = game.players[move.pad];
+    if (move.stepX != 0) {
+        moveChoice(p, move.stepX);
+    } else if (move.stepY < 0 && p.selectionRow > 0) {
+        p.selectionRow -= 1;
+    } else if (move.stepY > 0 && p.selectionRow == 0) {
+        p.selectionRow += 1;
     }
 }
 
@@ -378,7 +370,7 @@ void loopSelection(Game& game)
         drawTransition(game);
 
         // The hold is not reset on release: short presses add up.
-        if (joystickButton(game, 0, 3)) {
+        if (joystickButton(game, 0, padButtonNumber(PadButton::Y))) {
             game.selectionConfirmHold += kConfirmHoldRate * game.dt;
             if (game.selectionConfirmHold >= kConfirmHoldFull) {
                 runClosingSequence(game, STATE_MENU);
@@ -396,31 +388,24 @@ void loopSelection(Game& game)
     }
 }
 
-void eventsSelection(Game& game)
+void eventsSelection(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        const bool padZeroButton =
-            event.type == sfEvtJoystickButtonPressed && event.joystickButton.joystickId == 0;
-        if (game.intro.introRunning != 0) {
-            // Any button of controller 0 skips the intro, and does nothing else.
-            if (padZeroButton) {
-                game.intro.introRunning = 0;
-            }
-            continue;
-        }
+    const bool padZeroButton = event.button != PadButton::None && event.pad == 0;
+    if (game.intro.introRunning != 0) {
+        // Any button of controller 0 skips the intro, and does nothing else.
         if (padZeroButton) {
-            if (event.joystickButton.button == 0 && game.nbPlayers < kMaxPlayers) {
-                game.nbPlayers += 1;
-            } else if (event.joystickButton.button == 1 && game.nbPlayers > 1) {
-                game.nbPlayers -= 1;
-            }
-        } else if (event.type == sfEvtJoystickMoved) {
-            stickMoved(game, event.joystickMove);
+            game.intro.introRunning = 0;
         }
+        return;
+    }
+    if (padZeroButton) {
+        if (event.button == PadButton::A && game.nbPlayers < kMaxPlayers) {
+            game.nbPlayers += 1;
+        } else if (event.button == PadButton::B && game.nbPlayers > 1) {
+            game.nbPlayers -= 1;
+        }
+    } else if (event.axis >= 0) {
+        stickMoved(game, event);
     }
 }
 

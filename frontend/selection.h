@@ -1,6 +1,8 @@
 #pragma once
 // The selection screen, with the start-up intro on its first showing.
 
+#include "engine/groups/selection.h"
+
 #include "engine/handles.h"
 
 #include <SFML/System/Vector2.h>
@@ -9,10 +11,10 @@
 #include <istream>
 #include <string>
 
+#include "engine/pad_event.h"
+
 struct Game;
 
-inline constexpr int kSelectionSprites = 17;
-inline constexpr int kSelectionDecor = 4;
 inline constexpr int kSelectionCharacters = 4;
 inline constexpr int kSelectionPowers = 5;
 
@@ -31,33 +33,6 @@ inline constexpr float kConfirmHoldFull = 5.0f;
 
 inline constexpr float kIntroSeconds = 13.0f;
 
-struct Selection {
-    Sprite panelSprite;
-    Sprite panelOverlaySprite;
-    Sprite frameBackground;
-    std::array<Sprite, kSelectionSprites> selectionSprites;
-    sfVector2f panelScale{};
-    sfVector2f panelSize{};
-    std::array<sfVector2f, 4> panelPos{};
-    std::string panelFile;
-    std::string panelOverlayFile;
-
-    // The drifting meshes behind the panels.
-    std::array<Sprite, kSelectionDecor> selectionDecor;
-    std::array<sfVector2f, kSelectionDecor> selectionDecorPos{};
-    std::array<sfVector2f, kSelectionDecor> selectionDecorHalfSize{};
-    std::array<float, kSelectionDecor> selectionDecorAngle{};
-};
-
-struct Intro {
-    RectangleHandle introCurtain;
-    Sprite introSchoolLogo;
-    std::array<Sprite, 2> introGameLogos;
-    int introLogoIndex = 0;
-    float introTimer = 0.0f;
-    int introRunning = 0;
-};
-
 // Reads the words of Players.txt: "PP" and the panel and overlay picture
 // names after it (the last "PP" counts). A name the file does not give keeps
 // its value. True when a "PP" with both names was read.
@@ -68,7 +43,7 @@ void loadSelectionAssets(Game& game);
 void initSelection(Game& game);
 void loopSelection(Game& game);
 void destroySelection(Game& game);
-void eventsSelection(Game& game);
+void eventsSelection(Game& game, const PadEvent& event);
 void drawSelectionPlayers(Game& game);
 
 // One frame of the intro timeline, advanced by game.dt.

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr unsigned kButtonA = 0;
-constexpr unsigned kButtonB = 1;
-constexpr unsigned kButtonLB = 4;
-constexpr unsigned kButtonRB = 5;
 constexpr int kUnbuyableSkin = 6;
 
 constexpr int kPreviewLeft = 0;
@@ -409,17 +405,17 @@ void runShop(Game& game)
     destroyShop(game);
 }
 
-void shopStick(Game& game, unsigned axis, float position)
+void shopStick(Game& game, int stepX, int stepY)
 {
     Shop& s = game.shop;
     if (s.shopTab == 1) {
-        shopChestStick(game, axis, position);
+        shopChestStick(game, stepX);
         return;
     }
-    const bool right = axis == sfJoystickX && position == 100.0f;
-    const bool left = axis == sfJoystickX && position == -100.0f;
-    const bool down = axis == sfJoystickY && position == 100.0f;
-    const bool up = axis == sfJoystickY && position == -100.0f;
+    const bool right = stepX == 1;
+    const bool left = stepX == -1;
+    const bool down = stepY == 1;
+    const bool up = stepY == -1;
     if (!right && !left && !down && !up) {
         return;
     }
@@ -480,19 +476,19 @@ void shopStick(Game& game, unsigned axis, float position)
     }
 }
 
-void shopButton(Game& game, int pad, unsigned button)
+void shopButton(Game& game, int pad, PadButton button)
 {
     Shop& s = game.shop;
-    if (button == kButtonRB && s.shopTab == 0) {
+    if (button == PadButton::RB && s.shopTab == 0) {
         s.shopTab = 1;
-    } else if (button == kButtonLB && s.shopTab == 1) {
+    } else if (button == PadButton::LB && s.shopTab == 1) {
         s.shopTab = 0;
         for (SkinHead& head : s.pictures.skinHeads) {
             sfSprite_setScale(head.sprite.get(), sfVector2f{1.0f, 1.0f});
         }
         sfSprite_setScale(s.pictures.lockedHeadFrame.get(), sfVector2f{1.0f, 1.0f});
     }
-    if (button == kButtonB) {
+    if (button == PadButton::B) {
         if (s.skinConfirmOpen == 1) {
             closeSkinConfirm(s);
         } else if (s.chestConfirmOpen == 1) {
@@ -502,7 +498,7 @@ void shopButton(Game& game, int pad, unsigned button)
         }
         return;
     }
-    if (button == kButtonA) {
+    if (button == PadButton::A) {
         if (s.shopTab == 0) {
             pressSkinsTab(game, pad);
         } else {
@@ -511,21 +507,11 @@ void shopButton(Game& game, int pad, unsigned button)
     }
 }
 
-void eventsShop(Game& game)
+void eventsShop(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickButtonPressed) {
-            shopButton(game, static_cast<int>(event.joystickButton.joystickId),
-                       event.joystickButton.button);
-            if (game.state != STATE_SHOP) {
-                return;
-            }
-        } else if (event.type == sfEvtJoystickMoved) {
-            shopStick(game, event.joystickMove.axis, event.joystickMove.position);
-        }
+    if (event.button != PadButton::None) {
+        shopButton(game, static_cast<int>(event.pad), event.button);
+    } else {
+        shopStick(game, event.stepX, event.stepY);
     }
 }

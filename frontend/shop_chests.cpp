@@ -248,15 +248,15 @@ void drawShopChests(Game& game)
     }
 }
 
-void shopChestStick(Game& game, unsigned axis, float position)
+void shopChestStick(Game& game, int stepX)
 {
     Shop& s = game.shop;
-    if (axis != sfJoystickX || s.chestOpening == 1) {
+    if (s.chestOpening == 1) {
         return;
     }
-    if (position == 100.0f && s.selectedChest < kChestCount - 1) {
+    if (stepX == 1 && s.selectedChest < kChestCount - 1) {
         s.selectedChest += 1;
-    } else if (position == -100.0f && s.selectedChest > 0) {
+    } else if (stepX == -1 && s.selectedChest > 0) {
         s.selectedChest -= 1;
     }
 }

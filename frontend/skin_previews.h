@@ -3,7 +3,7 @@
 // "../Images/Shop/skinAnim.txt", and the frame animation record they share
 // with the shop's chest.
 
-#include "engine/handles.h"
+#include "engine/groups/shop.h"
 
 #include <array>
 #include <string>
@@ -12,21 +12,7 @@
 
 struct Game;
 
-inline constexpr int kSkinCount = 13;
-inline constexpr int kMaxAnimFrames = 20;
 inline constexpr const char* kSkinAnimPath = "../Images/Shop/skinAnim.txt";
-
-// A sprite animation of up to twenty frames, one cycle per second.
-struct FrameAnim {
-    int frame = 0; // not wrapped: users take it modulo frameCount
-    float timer = 0.0f;
-    float x = 0.0f;
-    float y = 0.0f;
-    int frameCount = 0;
-    int playing = 0;  // the chest's one-shot opening
-    int bobState = 0; // the chest's bobbing: 3 down, 2 up
-    std::array<Sprite, kMaxAnimFrames> frames;
-};
 
 // Frame paths of each skin's preview as the list names them (folder joined).
 using SkinAnimList = std::array<std::vector<std::string>, kSkinCount>;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kBreakFolder = "../Images/InGame/Break/";
 constexpr const char* kScoreFont = "../Fonts/roboclone.ttf";
-constexpr unsigned kButtonA = 0;
 constexpr int kMiniGamesDrawn = 7;
 constexpr int kMaxDraws = 64;
 constexpr float kBarTop = 64.0f;
@@ -340,20 +339,13 @@ void runBreak(Game& game)
     destroyBreak(game);
 }
 
-void eventsBreak(Game& game)
+void eventsBreak(Game& game, const PadEvent& event)
 {
-    Roulette& r = game.roulette;
-    sfEvent event;
-    while (game.state == STATE_BREAK && pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        // Only the break's own loop may start a round: a mode that has just
-        // written the break and still polls must not reach this.
-        if (r.loopRunning && event.type == sfEvtJoystickButtonPressed &&
-            event.joystickButton.button == kButtonA && r.breakTime > kBreakMinSeconds &&
-            nextRoundExists(game)) {
-            startNextRound(game, true);
-        }
+    const Roulette& r = game.roulette;
+    // Only the break's own loop may start a round: a mode that has just
+    // written the break and still polls must not reach this.
+    if (r.loopRunning && event.button == PadButton::A && r.breakTime > kBreakMinSeconds &&
+        nextRoundExists(game)) {
+        startNextRound(game, true);
     }
 }

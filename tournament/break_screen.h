@@ -1,6 +1,9 @@
 #pragma once
 // The break between rounds: scores on floating podiums and the roulette.
 
+#include "engine/groups/roulette.h"
+#include "engine/pad_event.h"
+
 #include "engine/handles.h"
 
 #include <SFML/Graphics/Color.h>
@@ -11,43 +14,8 @@
 
 struct Game;
 
-inline constexpr int kRevealFrameCount = 9;
 inline constexpr float kBreakMinSeconds = 5.0f;
 inline constexpr float kBreakMaxSeconds = 40.0f;
-
-struct Roulette {
-    float breakTime = 0.0f;
-    std::array<std::string, 4> breakScoreBuffers;
-    std::array<Text, 4> breakScoreTexts;
-    std::array<sfVector2f, 4> breakScorePos{};
-    std::array<sfVector2f, 4> podiumPos{};
-    Sprite breakBackground;
-    Sprite breakScreenFrame;
-    Sprite breakPlatform;
-    Sprite rouletteBar;
-    std::array<Sprite, 2> binaryOverlay; // lit, unlit
-    Sprite rouletteOverlay;
-    std::array<Sprite, kRevealFrameCount> revealFrames;
-    Sprite pickedGamePicture;
-    Sprite pickedGameRules;
-    std::array<sfVector2f, 4> rouletteBarPos{};
-
-    // Live only while the break's loop runs.
-    sfColor tempColor{255, 255, 255, 255};
-    std::array<int, 4> defaultPosY{};
-    std::array<short, 4> goUp{};
-    float scrollSpeed = 0.0f;
-    float spinTime = 0.0f;
-    float flickerTimer = 0.0f;
-    float revealTime = 0.0f;
-    short flickerIndex = 0;
-    short flickerOn = 0;
-    short decelerating = 0;
-    short revealing = 0;
-    short revealFrame = 0;
-    // Set while loopBreak runs: only then may the break's buttons act.
-    bool loopRunning = false;
-};
 
 // Picture names of a mini-game on the break (empty for none).
 struct PickPictures {
@@ -65,4 +33,4 @@ void runBreak(Game& game);
 void initBreak(Game& game);
 void loopBreak(Game& game);
 void destroyBreak(Game& game);
-void eventsBreak(Game& game);
+void eventsBreak(Game& game, const PadEvent& event);

@@ -1,9 +1,9 @@
 #include "tournament/goldrush.h"
 
-#include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/play_frame.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 #include "tournament/round.h"
@@ -51,7 +51,7 @@ template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
 }
 
 // Step 2 of the spawn: a spot in the air. False once the tries are used up.
-bool drawAirSpot(Game& game, float& x, float& y, int& tries)
+bool drawAirSpot(Game& game, float& x, float& y, int& tries, float clearance)
 {
     do {
         if (tries >= kPlacementTries) {
@@ -60,20 +60,20 @@ bool drawAirSpot(Game& game, float& x, float& y, int& tries)
         ++tries;
         x = static_cast<float>(gameRandom(game) % 1904 + 8);
         y = static_cast<float>(gameRandom(game) % 800 + 15);
-    } while (isSolidAt(game, x, y + 15.0f) != 0);
+    } while (isSolidAt(game, x, y + clearance) != 0);
     return true;
 }
 
 // Step 3: the drawn spot falls to the ground, drawing again off the screen.
-bool fallToGround(Game& game, float& x, float& y, int& tries)
+bool fallToGround(Game& game, float& x, float& y, int& tries, float clearance)
 {
-    if (!drawAirSpot(game, x, y, tries)) {
+    if (!drawAirSpot(game, x, y, tries, clearance)) {
         return false;
     }
-    while (isSolidAt(game, x, y + 16.0f) == 0) {
+    while (isSolidAt(game, x, y + clearance + 1.0f) == 0) {
         y += 1.0f;
-        if ((isSolidAt(game, x, y + 15.0f) != 0 || y >= 1080.0f) &&
-            !drawAirSpot(game, x, y, tries)) {
+        if ((isSolidAt(game, x, y + clearance) != 0 || y >= 1080.0f) &&
+            !drawAirSpot(game, x, y, tries, clearance)) {
             return false;
         }
     }
@@ -110,22 +110,29 @@ void destroyPopFramesGoldRush(Game& game)
     releaseFrames(game.collect.popFrames);
 }
 
+bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe)
+{
+    point = start;
+    while (isSolidAt(game, point.x, point.y + probe) == 0) {
+        point.y += 1.0f;
+        if (point.y > 1080.0f) {
+            point.y = 0.0f;
+            point.x += 1.0f;
+            if (point.x >= static_cast<float>(kWorldWidth)) {
+                point = start;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void placeDropPointGoldRush(Game& game)
 {
     sfVector2f& chest = game.collect.dropPoint;
-    chest = kChestStart;
-    while (isSolidAt(game, chest.x, chest.y + 65.0f) == 0) {
-        chest.y += 1.0f;
-        if (chest.y > 1080.0f) {
-            chest.y = 0.0f;
-            chest.x += 1.0f;
-            if (chest.x >= static_cast<float>(kWorldWidth)) {
-                chest = kChestStart;
-                std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
-                            static_cast<double>(chest.x), static_cast<double>(chest.y));
-                return;
-            }
-        }
+    if (!placeOnGround(game, chest, kChestStart, 65.0f)) {
+        std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
+                    static_cast<double>(chest.x), static_cast<double>(chest.y));
     }
 }
 
@@ -146,6 +153,11 @@ int isItemOverlappingGoldRush(Game& game, int item)
 
 void spawnItemGoldRush(Game& game, int item)
 {
+    spawnItemOnGround(game, item, 15.0f);
+}
+
+void spawnItemOnGround(Game& game, int item, float clearance)
+{
     if (item < 0 || item >= kMaxPickups) {
         return;
     }
@@ -157,7 +169,7 @@ void spawnItemGoldRush(Game& game, int item)
     bool placed = false;
     float x = 0.0f;
     float y = 0.0f;
-    while (fallToGround(game, x, y, tries)) {
+    while (fallToGround(game, x, y, tries, clearance)) {
         grounded = true;
         lastGround = sfVector2f{x, y};
         it.x = x;
@@ -171,7 +183,7 @@ void spawnItemGoldRush(Game& game, int item)
         const sfVector2f spot = grounded ? lastGround : kNoGroundSpot;
         it.x = spot.x;
         it.y = spot.y;
-        std::printf("GoldRush : pas de place libre pour l'objet %d apres %d essais, place en "
+        std::printf("Pas de place libre pour l'objet %d apres %d essais, place en "
                     "(%.0f, %.0f)\n",
                     item, kPlacementTries, static_cast<double>(spot.x),
                     static_cast<double>(spot.y));
@@ -319,16 +331,7 @@ void initGoldRush(Game& game)
     for (int k = 0; k < 5; ++k) {
         spawnItemGoldRush(game, k);
     }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        Player& p = game.players[at(i)];
-        p.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
-        p.y = 500.0f;
-        p.vx = 0.0f;
-        p.vy = 0.0f;
-        p.knockX = 0.0f;
-        p.knockY = 0.0f;
-        p.dead = 0;
-    }
+    spreadPlayers(game, 500.0f);
     c.dropAnimOn = 0;
     c.dropAnimTimer = 0.0f;
     game.audio.modeSounds[kChestSound] =
@@ -340,39 +343,36 @@ void initGoldRush(Game& game)
     setHudTimerText(game, c.roundTimer);
 }
 
+float timeLeftGoldRush(const Game& game)
+{
+    return game.collect.roundTimer;
+}
+
+void showScoresGoldRush(Game& game)
+{
+    setHudTimerText(game, game.collect.roundTimer);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        setHudScoreText(game, i, static_cast<float>(game.collect.delivered[at(i)]));
+    }
+}
+
+const PlayMode& goldRushMode()
+{
+    static constexpr PlayMode kMode{.init = initGoldRush,
+                                    .loop = loopGoldRush,
+                                    .rules = updateRulesGoldRush,
+                                    .beforeScene = showScoresGoldRush,
+                                    .overlay = drawItemsGoldRush,
+                                    .playersOverOverlay = true,
+                                    .timeLeft = timeLeftGoldRush,
+                                    .destroy = destroyGoldRush};
+    return kMode;
+}
+
 void loopGoldRush(Game& game)
 {
-    Collect& c = game.collect;
-    Countdown& cd = game.countdown;
     seedRandomFromTime(game);
-    beginMiniGameLoop(game);
-    while (miniGameRunning(game)) {
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            cd.startElapsed += game.dt;
-        }
-        updateJoysticks(game);
-        updateFrame(game);
-        if (cd.startElapsed >= kStartCountdownSeconds && game.state == STATE_TOURNAMENT_ROUND) {
-            updateRulesGoldRush(game);
-        }
-        clearWindow(game);
-        setHudTimerText(game, c.roundTimer);
-        for (int i = 0; i < game.nbPlayers; ++i) {
-            setHudScoreText(game, i, static_cast<float>(c.delivered[at(i)]));
-        }
-        drawScene(game);
-        if (cd.startElapsed <= kStartCountdownSeconds) {
-            drawStartCountdown(game);
-        }
-        if (c.roundTimer <= 5.0f) {
-            if (cd.endElapsed <= 5.0f) {
-                cd.endElapsed += game.dt;
-            }
-            drawEndCountdown(game);
-        }
-        displayWindow(game);
-        miniGameEvents(game);
-    }
+    runPlayLoop(game, goldRushMode(), kRoundFrame);
 }
 
 void destroyGoldRush(Game& game)
@@ -399,9 +399,7 @@ void destroyGoldRush(Game& game)
 
 void runGoldRush(Game& game)
 {
-    initGoldRush(game);
-    loopGoldRush(game);
-    destroyGoldRush(game);
+    runPlayMode(game, goldRushMode(), kRoundFrame);
 }
 
 void drawItemsGoldRush(Game& game)

@@ -4,8 +4,10 @@
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/play_frame.h"
+#include "engine/reward.h"
 #include "engine/scene.h"
-#include "tournament/goldrush.h"
+#include "engine/tables.h"
 
 #include <cstdio>
 
@@ -41,32 +43,9 @@ void addRoundPoint(Game& game, int player)
 
 void runLogRush(Game& /*game*/) {}
 
-void armRoundReward(Game& game)
-{
-    RewardPopup& reward = game.reward;
-    reward.rewardState = REWARD_WAIT;
-    reward.rewardTimer = 2.0f;
-    reward.rewardTextPos.y = 150.0f;
-    reward.rewardSoundPlayed = 0;
-    reward.rewardAmount = kRoundReward;
-}
-
-void beginMiniGameLoop(Game& game)
-{
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
-}
-
-bool miniGameRunning(const Game& game)
-{
-    return game.state == STATE_TOURNAMENT_ROUND || game.state == STATE_PAUSE;
-}
-
 void miniGameEvents(Game& game)
 {
-    if (game.countdown.startElapsed >= kStartCountdownSeconds && miniGameRunning(game)) {
-        handleEvents(game);
-    }
+    playEvents(game, kRoundFrame);
 }
 
 void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene)
@@ -83,7 +62,7 @@ void finishMiniGame(Game& game)
 {
     stopWorldMusics(game);
     game.countdown.startElapsed = 0.0f;
-    armRoundReward(game);
+    armRewardPopup(game);
 }
 
 void runMiniGame(Game& game)
@@ -95,16 +74,10 @@ void runMiniGame(Game& game)
     if (theme >= 0) {
         loadMap(game, theme);
     }
-    switch (game.miniGameId) {
-    case MINI_GAME_GOLD_RUSH:
-        runGoldRush(game);
-        break;
-    case MINI_GAME_LOG_RUSH:
-        runLogRush(game);
-        break;
-    default:
-        // Not in the game yet: the round ends at once.
-        break;
+    // A slot no mode fills yet ends the round at once.
+    const PlayMode& mode = miniGameMode(game);
+    if (mode.init != nullptr || mode.loop != nullptr) {
+        runPlayMode(game, mode, kRoundFrame);
     }
     if (game.state == STATE_TOURNAMENT_ROUND) {
         // A mode that returns without ending its round gives nobody the

@@ -18,8 +18,6 @@ enum MiniGameId : int {
 };
 
 inline constexpr int kFirstRoundMapId = 3;
-inline constexpr float kStartCountdownSeconds = 4.0f;
-inline constexpr int kRoundReward = 20;
 
 // The map theme loadMap receives for a MapId, or -1 when it loads nothing.
 int themeForMapId(int mapId);
@@ -33,19 +31,12 @@ void destroyRound(Game& game);
 void addRoundPoint(Game& game, int player);
 void runLogRush(Game& game);
 
-// The shared frame, for the mini-games.
-// Loop entry: the closing wipe that led here ends, the opening one starts.
-void beginMiniGameLoop(Game& game);
-// The loop's test: the round runs (or is paused).
-bool miniGameRunning(const Game& game);
-// Step 8 of the frame: events once the countdown is over, and only while
-// the round still holds the screen (a round that has just written the break
-// must not hand this frame's buttons to the break).
+// The round's events as the play frame reads them: once the countdown is
+// over, and only while the round still holds the screen (a round that has
+// just written the break must not hand this frame's buttons to the break).
 void miniGameEvents(Game& game);
 // End protocol: the point, then the break (with the closing wipe unless
 // `withTransition` is false; `useScene` redraws the scene under it).
 void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene);
 // Common part of every destroyX: musics off, countdown reset, reward armed.
 void finishMiniGame(Game& game);
-// The 20-gold reward pop-up every round pays.
-void armRoundReward(Game& game);

@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* kSetupFolder = "../Images/InGame/Tournament/";
 constexpr const char* kValueFont = "../Fonts/roboclone.ttf";
-constexpr unsigned kButtonA = 0;
-constexpr unsigned kButtonB = 1;
 constexpr float kRowCursorY[3] = {261.0f, 427.0f, 593.0f};
 constexpr float kColumnCursorX[3] = {347.0f, 842.0f, 1300.0f};
 
@@ -42,10 +40,9 @@ void stepValue(Game& game, int& value, int delta, int low, int high)
     value = next;
 }
 
-void moveSideways(Game& game, float position)
+void moveSideways(Game& game, int sign)
 {
     TournamentSetup& s = game.tournamentSetup;
-    const int sign = position < 0.0f ? -1 : 1;
     switch (s.tournamentRow) {
     case 0:
         stepValue(game, s.roundCount, sign, kMinRounds, kMaxRounds);
@@ -137,30 +134,16 @@ void runTournamentMenu(Game& game)
     destroyTournamentMenu(game);
 }
 
-void eventsTournamentMenu(Game& game)
+void eventsTournamentMenu(Game& game, const PadEvent& event)
 {
     TournamentSetup& s = game.tournamentSetup;
-    sfEvent event;
-    while (game.state == STATE_TOURNAMENT_SETUP && pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickMoved) {
-            const float position = event.joystickMove.position;
-            if (position != -100.0f && position != 100.0f) {
-                continue;
-            }
-            if (event.joystickMove.axis == sfJoystickY) {
-                stepValue(game, s.tournamentRow, position < 0.0f ? -1 : 1, 0, 2);
-            } else if (event.joystickMove.axis == sfJoystickX) {
-                moveSideways(game, position);
-            }
-        } else if (event.type == sfEvtJoystickButtonPressed) {
-            if (event.joystickButton.button == kButtonA) {
-                runClosingSequence(game, STATE_TOURNAMENT_ROUND);
-            } else if (event.joystickButton.button == kButtonB) {
-                runClosingSequence(game, STATE_MENU);
-            }
-        }
+    if (event.stepY != 0) {
+        stepValue(game, s.tournamentRow, event.stepY, 0, 2);
+    } else if (event.stepX != 0) {
+        moveSideways(game, event.stepX);
+    } else if (event.button == PadButton::A) {
+        runClosingSequence(game, STATE_TOURNAMENT_ROUND);
+    } else if (event.button == PadButton::B) {
+        runClosingSequence(game, STATE_MENU);
     }
 }

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kVictoryFolder = "../Images/InGame/Victory/";
-constexpr unsigned kButtonStart = 7;
 constexpr sfVector2f kPlaces[4] = {
     {970.0f, 342.0f}, {660.0f, 508.0f}, {1221.0f, 651.0f}, {885.0f, 805.0f}};
 constexpr float kTieOffset[4] = {-60.0f, 60.0f, -20.0f, 20.0f};
@@ -145,16 +144,9 @@ void runVictory(Game& game)
     }
 }
 
-void eventsVictory(Game& game)
+void eventsVictory(Game& game, const PadEvent& event)
 {
-    sfEvent event;
-    while (game.state == STATE_VICTORY && pollEvent(game, event)) {
-        if (event.type == sfEvtClosed) {
-            exitGame(game, 0);
-        }
-        if (event.type == sfEvtJoystickButtonPressed &&
-            event.joystickButton.button == kButtonStart) {
-            runClosingSequence(game, STATE_MENU);
-        }
+    if (event.button == PadButton::Start) {
+        runClosingSequence(game, STATE_MENU);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The podium at the end of a tournament: places by score, winners running.
 
+#include "engine/pad_event.h"
+
 #include <array>
 
 struct Game;
@@ -22,4 +24,4 @@ struct Player;
 const char* podiumAnimName(const Player& player);
 
 void runVictory(Game& game);
-void eventsVictory(Game& game);
+void eventsVictory(Game& game, const PadEvent& event);

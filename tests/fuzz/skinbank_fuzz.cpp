@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the skin bank reader.
-#include "frontend/skin_bank.h"
+#include "engine/skin_bank.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,15 +2,39 @@
 
 #include "engine/animation.h"
 #include "engine/countdown.h"
-#include "engine/events.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
-#include "engine/scene.h"
-#include "engine/update.h"
+#include "tournament/round.h"
 
 #include <string>
+
+namespace {
+
+void initBareRound(Game& game)
+{
+    // A scenario that opens on the bare round has not left any selection.
+    prepareLeftSelection(game);
+    resetPlayersForRound(game);
+    playWorldMusic(game);
+}
+
+// Without the countdown the round starts at once.
+void initBareRoundNow(Game& game)
+{
+    initBareRound(game);
+    game.countdown.startElapsed = kStartCountdownSeconds + 1.0f;
+}
+
+// No point and no reward: the bare round only ends from the pause.
+void destroyBareRound(Game& game)
+{
+    stopWorldMusics(game);
+    game.countdown.startElapsed = 0.0f;
+}
+
+} // namespace
 
 void preparePlayerForPlay(Game& game, int i)
 {
@@ -26,42 +50,27 @@ void preparePlayerForPlay(Game& game, int i)
     p.speed = kBaseSpeed;
 }
 
-void runBareRound(Game& game, int theme, bool countdown)
+void prepareLeftSelection(Game& game)
 {
-    // What leaving the selection screen would have made.
     game.audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
     game.audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
     game.powerFx.dustSprite = createSprite(
         game, "../Images/SelectionPlayer/Sprites/Power/Sprint/Tache.png", ORIGIN_CENTRE);
     sfSprite_setScale(game.powerFx.dustSprite.get(), sfVector2f{0.5f, 0.5f});
     initHud(game);
-    loadMap(game, theme);
-    resetPlayersForRound(game);
-    initStartCountdown(game);
-    initEndCountdown(game);
-    // Without the countdown the round starts at once.
-    game.countdown.startElapsed = countdown ? 0.0f : 5.0f;
-    game.state = STATE_TOURNAMENT_ROUND;
-    openScreen(game);
-    playWorldMusic(game);
-    while (game.state == STATE_TOURNAMENT_ROUND || game.state == STATE_PAUSE) {
-        updateJoysticks(game);
-        updateFrame(game);
-        const bool counting = game.countdown.startElapsed <= 4.0f;
-        if (counting && game.state == STATE_TOURNAMENT_ROUND) {
-            game.countdown.startElapsed += game.dt;
-        }
-        clearWindow(game);
-        drawScene(game);
-        if (counting) {
-            drawStartCountdown(game);
-        }
-        displayWindow(game);
-        if (!counting) {
-            handleEvents(game);
+}
+
+void startBareRound(Game& game, int theme, bool countdown)
+{
+    game.tables.miniGames[kBareRoundSlot] =
+        PlayMode{.init = countdown ? initBareRound : initBareRoundNow, .destroy = destroyBareRound};
+    game.miniGameId = kBareRoundSlot;
+    for (int mapId = 1; mapId <= 7; ++mapId) {
+        if (themeForMapId(mapId) == theme) {
+            game.tournament.mapId = mapId;
         }
     }
-    destroyCountdowns(game);
-    stopWorldMusics(game);
-    freeMap(game);
+    // A round after the first: the round runner plays what the break chose.
+    game.tournament.roundsPlayed = 1;
+    game.state = STATE_TOURNAMENT_ROUND;
 }

@@ -1,11 +1,20 @@
 #pragma once
 // A test fixture: the joined players on a loaded map with no mini-game
-// rules, so movement, powers and the pause can be played and checked.
+// rules, so movement, powers and the pause can be played and checked. It is
+// a mode like any mini-game: the runner puts it in a free slot of the
+// mini-game table and the real round runner plays it, so it also shows that
+// a mode is added by filling the tables alone.
 
 struct Game;
 
+// The slot the bare round takes: the empty one, which nothing else plays.
+inline constexpr int kBareRoundSlot = 8;
+
 // Makes player i ready for play as leaving the selection screen would.
 void preparePlayerForPlay(Game& game, int playerIndex);
+// What leaving the selection screen makes: punch sounds, dust, the HUD.
+void prepareLeftSelection(Game& game);
 
-// Runs one bare round on `theme` until it is quit, then frees the map.
-void runBareRound(Game& game, int theme, bool countdown);
+// Registers the bare round and makes `theme` the next round's map; the
+// main loop then plays it until it is quit from the pause.
+void startBareRound(Game& game, int theme, bool countdown);

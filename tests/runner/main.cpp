@@ -8,6 +8,8 @@
 #include "engine/reward.h"
 #include "tests/runner/bare_round.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +31,7 @@ struct RunnerOptions {
     bool timing = false;
     bool realtime = false;
     bool keep = false;
+    bool drawAll = false;
 };
 
 struct RunState {
@@ -39,12 +42,13 @@ struct RunState {
     int failed = 0;
     fs::path scratch;
     bool finishing = false;
+    std::vector<long> shotFrames; // sorted
 };
 
 void usage()
 {
     std::fprintf(stderr, "usage: kaleidra-scenario --tree DATA_TREE [--out DIR] [--timing] "
-                         "[--realtime] [--keep] SCENARIO\n");
+                         "[--realtime] [--keep] [--draw-all] SCENARIO\n");
 }
 
 bool parseArguments(int argc, char** argv, RunnerOptions& options)
@@ -61,6 +65,8 @@ bool parseArguments(int argc, char** argv, RunnerOptions& options)
             options.realtime = true;
         } else if (arg == "--keep") {
             options.keep = true;
+        } else if (arg == "--draw-all") {
+            options.drawAll = true;
         } else if (!arg.empty() && arg[0] != '-' && options.scenario.empty()) {
             options.scenario = fs::absolute(arg);
         } else {
@@ -165,6 +171,21 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
     pushEvent(game, event);
 }
 
+// Puts the game where a long stretch of play would: `set delivered I N`
+// (player I has delivered N items), `set player I dead N`.
+void setGameValue(Game& game, const std::vector<std::string>& w)
+{
+    const auto index = static_cast<std::size_t>(std::stol(w[2]));
+    if (index >= kMaxPlayers) {
+        return;
+    }
+    if (w[1] == "delivered" && w.size() == 4) {
+        game.collect.delivered[index] = std::stoi(w[3]);
+    } else if (w[1] == "player" && w.size() == 5 && w[3] == "dead") {
+        game.players[index].dead = static_cast<short>(std::stoi(w[4]));
+    }
+}
+
 void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 {
     const std::vector<std::string>& w = command.words;
@@ -236,8 +257,39 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
         reward.rewardTextPos.y = 150.0f;
         reward.rewardSoundPlayed = 0;
         reward.rewardAmount = 20;
+    } else if (name == "set") {
+        setGameValue(game, w);
     } else if (name == "end") {
         exitGame(game, 0);
+    }
+}
+
+// A frame nobody looks at still runs every update and every draw call, but
+// the rasteriser fills none of its pixels: an empty scissor box discards
+// them. Frames shortly before a screenshot are filled, since a closing
+// transition shows the frame it began on until the screen is covered.
+constexpr long kFilledBeforeShot = 64;
+
+bool frameIsSeen(const RunState& run, long frame)
+{
+    if (run.options.drawAll || run.options.timing) {
+        return true;
+    }
+    const auto next = std::lower_bound(run.shotFrames.begin(), run.shotFrames.end(), frame);
+    return next != run.shotFrames.end() && *next - frame <= kFilledBeforeShot;
+}
+
+void setFrameFilled(Game& game, bool filled)
+{
+    sfRenderWindow* window = game.window.get();
+    if (window == nullptr || sfRenderWindow_setActive(window, sfTrue) == 0) {
+        return;
+    }
+    if (filled) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glScissor(0, 0, 0, 0);
+        glEnable(GL_SCISSOR_TEST);
     }
 }
 
@@ -265,6 +317,11 @@ int main(int argc, char** argv)
         return 2;
     }
     run.scenario = std::move(*scenario);
+    for (const ScenarioCommand& command : run.scenario.commands) {
+        if (command.words[0] == "screenshot") {
+            run.shotFrames.push_back(command.frame);
+        }
+    }
     run.scratch = makeScratch(run);
     if (run.scratch.empty() || chdir((run.scratch / "run").c_str()) != 0) {
         std::fprintf(stderr, "cannot make the scratch directory\n");
@@ -291,6 +348,8 @@ int main(int argc, char** argv)
             run.finishing = true;
             exitGame(g, 0);
         }
+        // The frame drawn next is number frameNumber + 1.
+        setFrameFilled(g, frameIsSeen(run, g.platform.frameNumber + 1));
         if (g.platform.frameNumber >= run.scenario.maxFrames) {
             std::printf("FAIL %s: still running after %ld frames\n", run.scenario.path.c_str(),
                         g.platform.frameNumber);
@@ -328,6 +387,7 @@ int main(int argc, char** argv)
     if (run.options.timing) {
         measureEmptyFrames(game);
     }
+    setFrameFilled(game, frameIsSeen(run, game.platform.frameNumber));
     game.state = run.scenario.startState.value_or(STATE_SELECTION);
     if (game.state == STATE_MENU) {
         // As if the selection had been left: the intro is over.
@@ -351,8 +411,11 @@ int main(int argc, char** argv)
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
     }
+    if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
+        prepareLeftSelection(game);
+    }
     if (run.scenario.bareRoundTheme) {
-        runBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
+        startBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
     }
     runMainLoop(game);
     exitGame(game, 0);

@@ -46,7 +46,7 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands(
         {"connect", {1, 1}}, {"disconnect", {1, 1}}, {"press", {2, 2}},      {"release", {2, 2}},
         {"tap", {2, 2}},     {"axis", {3, 3}},       {"screenshot", {1, 1}}, {"check", {3, 8}},
         {"close", {0, 0}},   {"end", {0, 0}},        {"print", {1, 8}},      {"dialogue", {1, 1}},
-        {"reward", {0, 0}},
+        {"reward", {0, 0}},  {"set", {3, 4}},
     };
     return table;
 }
@@ -190,6 +190,30 @@ const std::map<std::string, Getter>& gameValues()
              }
              return loudest;
          }},
+        {"storyWorld", [](Game& g) { return g.storySelect.storyWorld; }},
+        {"storyLevel", [](Game& g) { return g.storySelect.storyLevel; }},
+        {"worldCursor", [](Game& g) { return g.storySelect.worldCursor; }},
+        {"levelsOpen",
+         [](Game& g) {
+             int open = 0;
+             for (const auto& act : g.levelUnlocked) {
+                 for (const short level : act) {
+                     open += level != 0 ? 1 : 0;
+                 }
+             }
+             return open;
+         }},
+        {"delivered",
+         [](Game& g) {
+             int total = 0;
+             for (const int d : g.collect.delivered) {
+                 total += d;
+             }
+             return total;
+         }},
+        {"carried", [](Game& g) { return g.collect.carried[0]; }},
+        {"pickupCount", [](Game& g) { return g.collect.pickupCount; }},
+        {"actCompleted", [](Game& g) { return g.actCompleted[0]; }},
     };
     return table;
 }

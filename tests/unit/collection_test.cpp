@@ -1,10 +1,10 @@
 #include "fixture.h"
 
 #include "engine/savings.h"
+#include "engine/skin_bank.h"
 #include "frontend/achievements_screen.h"
 #include "frontend/options.h"
 #include "frontend/shop.h"
-#include "frontend/skin_bank.h"
 #include "frontend/skin_previews.h"
 
 #include <gtest/gtest.h>
@@ -128,21 +128,17 @@ TEST(AchievementsBoard, GridAndCursorMoves)
 
     struct Case {
         int from;
-        unsigned axis;
-        float position;
+        int stepX;
+        int stepY;
         int to;
     };
     const Case cases[] = {
-        {10, sfJoystickX, 100.0f, 11}, {11, sfJoystickX, -100.0f, 10},
-        {19, sfJoystickX, 100.0f, 19}, {0, sfJoystickX, -100.0f, 0},
-        {8, sfJoystickY, 100.0f, 19},  {9, sfJoystickY, 100.0f, 9},
-        {10, sfJoystickY, 100.0f, 10}, {11, sfJoystickY, -100.0f, 0},
-        {5, sfJoystickY, -100.0f, 5},  {3, sfJoystickX, 99.9f, 3},
-        {3, sfJoystickY, -99.9f, 3},
+        {10, 1, 0, 11}, {11, -1, 0, 10}, {19, 1, 0, 19}, {0, -1, 0, 0}, {8, 0, 1, 19},
+        {9, 0, 1, 9},   {10, 0, 1, 10},  {11, 0, -1, 0}, {5, 0, -1, 5}, {3, 0, 0, 3},
     };
     for (const Case c : cases) {
-        EXPECT_EQ(moveAchievementCursor(c.from, c.axis, c.position), c.to)
-            << c.from << " axis " << c.axis << " " << c.position;
+        EXPECT_EQ(moveAchievementCursor(c.from, c.stepX, c.stepY), c.to)
+            << c.from << " step " << c.stepX << "," << c.stepY;
     }
 }
 
@@ -203,7 +199,7 @@ struct ShopTest : testing::Test {
         }
         return "arrow" + std::to_string(s.shopCursor);
     }
-    void go(unsigned axis, float position) { shopStick(*game, axis, position); }
+    void go(int stepX, int stepY) { shopStick(*game, stepX, stepY); }
 };
 
 } // namespace
@@ -211,21 +207,17 @@ struct ShopTest : testing::Test {
 TEST_F(ShopTest, CursorWalksTheTable)
 {
     struct Move {
-        unsigned axis;
-        float position;
+        int stepX;
+        int stepY;
         const char* expected;
     };
     const Move walk[] = {
-        {sfJoystickX, -100.0f, "arrow0"}, {sfJoystickX, 100.0f, "buy"},
-        {sfJoystickY, 100.0f, "head0"},   {sfJoystickX, -100.0f, "arrow2"},
-        {sfJoystickX, 100.0f, "head0"},   {sfJoystickY, -100.0f, "buy"},
-        {sfJoystickX, 100.0f, "arrow1"},  {sfJoystickY, 100.0f, "arrow3"},
-        {sfJoystickX, -100.0f, "head7"},  {sfJoystickX, 100.0f, "arrow3"},
-        {sfJoystickY, -100.0f, "buy"},    {sfJoystickX, -100.0f, "arrow0"},
-        {sfJoystickY, 100.0f, "arrow2"},  {sfJoystickY, -100.0f, "buy"},
+        {-1, 0, "arrow0"}, {1, 0, "buy"},     {0, 1, "head0"},  {-1, 0, "arrow2"}, {1, 0, "head0"},
+        {0, -1, "buy"},    {1, 0, "arrow1"},  {0, 1, "arrow3"}, {-1, 0, "head7"},  {1, 0, "arrow3"},
+        {0, -1, "buy"},    {-1, 0, "arrow0"}, {0, 1, "arrow2"}, {0, -1, "buy"},
     };
     for (const Move& m : walk) {
-        go(m.axis, m.position);
+        go(m.stepX, m.stepY);
         EXPECT_EQ(place(), m.expected);
     }
 
@@ -233,15 +225,15 @@ TEST_F(ShopTest, CursorWalksTheTable)
     game->shop.stripFirst = 8;
     game->shop.shopCursor = 3;
     game->shop.buyFocused = 0;
-    go(sfJoystickX, -100.0f);
+    go(-1, 0);
     EXPECT_EQ(place(), "head12");
-    go(sfJoystickX, 100.0f);
+    go(1, 0);
     EXPECT_EQ(place(), "head13");
-    go(sfJoystickX, 100.0f);
+    go(1, 0);
     EXPECT_EQ(place(), "arrow3");
     // Down from the buy button reaches head 0 on either page.
-    go(sfJoystickY, -100.0f);
-    go(sfJoystickY, 100.0f);
+    go(0, -1);
+    go(0, 1);
     EXPECT_EQ(place(), "head0");
 }
 
@@ -253,16 +245,16 @@ TEST_F(ShopTest, OnlyTheBuyButtonBuysTheConfirmedSkin)
     s.shopCursor = -1;
     s.buyFocused = 1;
     constexpr int kNoPlayer = 5; // a controller without a player: no equip
-    shopButton(*game, kNoPlayer, 0);
+    shopButton(*game, kNoPlayer, PadButton::A);
     ASSERT_EQ(s.skinConfirmOpen, 1);
-    shopButton(*game, kNoPlayer, 0); // within 0.2 s
+    shopButton(*game, kNoPlayer, PadButton::A); // within 0.2 s
     EXPECT_EQ(game->gold, 500);
     s.confirmTime = 0.5f;
 
     // An A on a head selects another skin: the confirmation goes, nothing is bought.
     s.buyFocused = 0;
     s.stripCursor = 7;
-    shopButton(*game, kNoPlayer, 0);
+    shopButton(*game, kNoPlayer, PadButton::A);
     EXPECT_EQ(s.selectedSkin, 7);
     EXPECT_EQ(s.skinConfirmOpen, 0);
     EXPECT_EQ(game->gold, 500);
@@ -272,9 +264,9 @@ TEST_F(ShopTest, OnlyTheBuyButtonBuysTheConfirmedSkin)
     // Opened again for skin 7 and confirmed on the buy button.
     s.stripCursor = -1;
     s.buyFocused = 1;
-    shopButton(*game, kNoPlayer, 0);
+    shopButton(*game, kNoPlayer, PadButton::A);
     s.confirmTime = 0.5f;
-    shopButton(*game, kNoPlayer, 0);
+    shopButton(*game, kNoPlayer, PadButton::A);
     EXPECT_EQ(game->gold, 400);
     EXPECT_EQ(s.skinOwned[7], 1);
     EXPECT_EQ(s.skinPrice[7], "0");
@@ -291,12 +283,12 @@ TEST_F(ShopTest, TooLittleGoldKeepsTheConfirmationOpen)
     s.selectedSkin = 7; // 100
     s.shopCursor = -1;
     s.buyFocused = 1;
-    shopButton(*game, 5, 0);
+    shopButton(*game, 5, PadButton::A);
     s.confirmTime = 1.0f;
-    shopButton(*game, 5, 0);
+    shopButton(*game, 5, PadButton::A);
     EXPECT_EQ(s.skinConfirmOpen, 1);
     EXPECT_EQ(s.skinOwned[7], 0);
-    shopButton(*game, 5, 1); // B closes it
+    shopButton(*game, 5, PadButton::B); // B closes it
     EXPECT_EQ(s.skinConfirmOpen, 0);
     EXPECT_EQ(s.confirmTime, 0.0f);
 }
@@ -322,7 +314,7 @@ TEST_F(ShopTest, ChestsDrawAtPurchaseRefundOwnedAndGrantWithASave)
     }
     EXPECT_EQ(game->gold, 1 + 15 * refunds);
     // No second chest while this one opens, and the stick stays.
-    shopChestStick(*game, sfJoystickX, -100.0f);
+    shopChestStick(*game, -1);
     EXPECT_EQ(s.selectedChest, 2);
     s.chestConfirmOpen = 1;
     game->gold = 1000;

@@ -1,4 +1,5 @@
 // Dialogue scripts, the typed page and player 0's A through a conversation.
+#include "engine/events.h"
 #include "fixture.h"
 
 #include "engine/animation.h"
@@ -61,7 +62,7 @@ void frame(Game& game)
     if (game.dialogue.dialogueActive == 1) {
         updateDialogue(game);
     }
-    eventsDialogue(game);
+    pollEvents(game, eventsDialogue);
 }
 
 } // namespace
@@ -207,13 +208,13 @@ TEST(DialogueBox, TwoPressesInOnePollEndOnePage)
     // Other pads and other buttons do nothing.
     game->platform.scriptedEvents.push_back(buttonPress(1, 0));
     game->platform.scriptedEvents.push_back(buttonPress(0, 1));
-    eventsDialogue(*game);
+    pollEvents(*game, eventsDialogue);
     EXPECT_EQ(game->dialogue.dialogueIndex, 0);
     EXPECT_EQ(game->dialogue.dialogueLoaded, 1);
 
     pressA(*game);
     pressA(*game);
-    eventsDialogue(*game);
+    pollEvents(*game, eventsDialogue);
     EXPECT_EQ(game->dialogue.dialogueIndex, 1) << "the second A must not skip page 1";
     EXPECT_TRUE(game->platform.scriptedEvents.empty()) << "it is dropped, not kept";
     frame(*game);
@@ -226,7 +227,7 @@ TEST(DialogueBox, TwoPressesInOnePollEndOnePage)
     frame(*game);
     pressA(*game);
     pressA(*game);
-    eventsDialogue(*game);
+    pollEvents(*game, eventsDialogue);
     EXPECT_EQ(game->dialogue.dialogueActive, 0);
     EXPECT_EQ(game->dialogue.dialogueIndex, 2);
 }

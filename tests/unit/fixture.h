@@ -33,6 +33,7 @@ inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
     game->platform.fixedSeed = true;
     game->platform.seed = 1;
     platformInit(*game);
+    fillTables(*game);
     if (withWindow) {
         game->window.reset(
             sfRenderWindow_create(sfVideoMode{320, 180, 32}, "kaleidra-tests", sfClose, nullptr));

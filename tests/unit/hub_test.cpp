@@ -175,29 +175,21 @@ TEST(HubCamera, ParallaxFollowsTheCamera)
 
 namespace {
 
-sfEvent pad(float position, sfJoystickAxis axis, unsigned joystick = 0)
+// The events as the dispatch hands them to the hub.
+PadEvent pad(float position, sfJoystickAxis axis, unsigned joystick = 0)
 {
-    sfEvent event{};
-    event.type = sfEvtJoystickMoved;
-    event.joystickMove.joystickId = joystick;
-    event.joystickMove.axis = axis;
-    event.joystickMove.position = position;
-    return event;
+    return *decodePadEvent(padStick(joystick, axis, position));
 }
 
-sfEvent button(unsigned b, unsigned joystick = 0)
+PadEvent button(unsigned b, unsigned joystick = 0)
 {
-    sfEvent event{};
-    event.type = sfEvtJoystickButtonPressed;
-    event.joystickButton.joystickId = joystick;
-    event.joystickButton.button = b;
-    return event;
+    return *decodePadEvent(padButton(joystick, b));
 }
 
 // Up, up, down, down, left, right, left, right, each released after.
-std::vector<sfEvent> dpadPart()
+std::vector<PadEvent> dpadPart()
 {
-    std::vector<sfEvent> events;
+    std::vector<PadEvent> events;
     const std::vector<std::pair<sfJoystickAxis, float>> presses{
         {sfJoystickPovY, 100.0f},  {sfJoystickPovY, 100.0f},  {sfJoystickPovY, -100.0f},
         {sfJoystickPovY, -100.0f}, {sfJoystickPovX, -100.0f}, {sfJoystickPovX, 100.0f},
@@ -209,9 +201,9 @@ std::vector<sfEvent> dpadPart()
     return events;
 }
 
-unsigned char feed(unsigned char step, sfVector2f& state, const std::vector<sfEvent>& events)
+unsigned char feed(unsigned char step, sfVector2f& state, const std::vector<PadEvent>& events)
 {
-    for (const sfEvent& event : events) {
+    for (const PadEvent& event : events) {
         step = nextSecretStep(step, state, event);
     }
     return step;
@@ -276,10 +268,10 @@ TEST(HubSecretCode, CompletingUnlocksKonamiOnce)
 {
     auto game = makeScriptedGame(false);
     game->state = STATE_MENU;
-    std::vector<sfEvent> events = dpadPart();
+    std::vector<PadEvent> events = dpadPart();
     events.push_back(button(1));
     events.push_back(button(0));
-    for (const sfEvent& event : events) {
+    for (const PadEvent& event : events) {
         checkSecretCode(*game, event);
     }
     EXPECT_EQ(game->secretStep, kSecretSteps);

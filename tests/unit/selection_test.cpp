@@ -1,4 +1,6 @@
+#include "engine/events.h"
 #include "fixture.h"
+#include "frontend/selection.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ void feed(Game& game, const std::vector<sfEvent>& events)
     for (const sfEvent& e : events) {
         game.platform.scriptedEvents.push_back(e);
     }
-    eventsSelection(game);
+    pollEvents(game, eventsSelection);
 }
 
 sfUint8 alphaOf(const Sprite& sprite)

@@ -23,7 +23,7 @@ void feedSetup(Game& game, const sfEvent& event, int count)
     for (int i = 0; i < count; ++i) {
         game.platform.scriptedEvents.push_back(event);
     }
-    eventsTournamentMenu(game);
+    pollEvents(game, eventsTournamentMenu);
 }
 
 // A game between rounds of a five-round tournament, two players in play.

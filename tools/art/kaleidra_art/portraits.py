@@ -7,7 +7,8 @@ name plate that the box draws below it (at y 845 to 875 on screen).
 
 - mira.png: Mira, the owl sorceress who guards the portals of the hub;
 - drone.png: Bipbop, the little drone of the race against the clock;
-- narrateur.png: the narrator, a kaleidoscope emblem.
+- narrateur.png: the narrator, a kaleidoscope emblem;
+- rouillon.png: Rouillon, the old robot who guards the jungle temple.
 """
 
 import math
@@ -195,6 +196,39 @@ def _narrator(doc: Svg) -> None:
                 f'stroke-width="3" stroke-linecap="round" opacity="{n(0.8 - 0.2 * k)}"/>')
 
 
+# ------------------------------------------------------------- Rouillon
+
+METAL = (mix("#8FA3B8", "#5B3C88", 0.15), darker(mix("#8FA3B8", "#5B3C88", 0.15), 0.28))
+RUST = "#C77A3A"
+
+
+def _rouillon(doc: Svg) -> None:
+    cx = 110
+    # Shoulders and the top of the battery hatch.
+    doc.shaded(rounded_rect_d(cx - 48, 126, 96, 60, 22), METAL[0], METAL[1], INK, LW, (4, 4))
+    doc.shaded(rounded_rect_d(cx - 20, 138, 40, 40, 10), DEEP[2], darker(DEEP[2], 0.3), INK, 2.5,
+               (0, 2))
+    doc.add(f'<path d="M{cx + 2},{144} L{cx - 6},{158} H{cx + 1} L{cx - 2},{170} L{cx + 8},{154} '
+            f'H{cx + 1} Z" fill="{GLOW}"/>')
+    # Neck, antenna, head with two big round eyes and rust spots.
+    doc.shaded(rounded_rect_d(cx - 9, 116, 18, 14, 4), METAL[1], METAL[1], INK, 2.5, (0, 0))
+    doc.add(f'<path d="M{cx},52 V32" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>')
+    doc.add(f'<path d="M{cx},52 V32" stroke="{METAL[1]}" stroke-width="2.5" '
+            f'stroke-linecap="round"/>')
+    doc.shaded(circle_d(cx, 28, 7), GOLD, GOLD_SHADE, INK, 2.5, (1, 1.5))
+    doc.shaded(rounded_rect_d(cx - 40, 50, 80, 68, 20), METAL[0], METAL[1], INK, LW, (4, 5))
+    for rx, ry in ((cx - 28, 60), (cx + 30, 108), (cx + 24, 58)):
+        doc.add(f'<ellipse cx="{rx}" cy="{ry}" rx="5" ry="3.5" fill="{RUST}" opacity="0.85"/>')
+    for side in (-1, 1):
+        ex = cx + side * 18
+        doc.shaded(circle_d(ex, 82, 13), DEEP[1], DEEP[1], INK, 2.5, (0, 0))
+        doc.add(f'<circle cx="{ex}" cy="82" r="8" fill="{GLOW}"/>')
+        doc.add(f'<circle cx="{ex - 3}" cy="79" r="2.5" fill="{WHITE}"/>')
+    doc.add(f'<path d="M{cx - 12},104 Q{cx},111 {cx + 12},104" fill="none" stroke="{INK}" '
+            f'stroke-width="3" stroke-linecap="round"/>')
+    doc.gloss(cx - 22, 60, 9, 3.5, angle=-20, opacity=0.5)
+
+
 def portrait(backdrop: str, rays: str, draw) -> Svg:
     doc = Svg(SIZE, SIZE)
     _frame(doc, backdrop, rays, draw)
@@ -207,4 +241,5 @@ def outputs():
         portrait(mix(DEEP[2], GLOW_DEEP, 0.2), DEEP[2], _drone).output(f"{PORTRAITS}/drone.png"),
         portrait(DEEP[1], mix(DEEP[1], FACETS[5], 0.4), _narrator).output(
             f"{PORTRAITS}/narrateur.png"),
+        portrait(mix(DEEP[3], GOLD, 0.25), DEEP[3], _rouillon).output(f"{PORTRAITS}/rouillon.png"),
     ]

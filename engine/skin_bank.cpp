@@ -1,4 +1,4 @@
-#include "frontend/skin_bank.h"
+#include "engine/skin_bank.h"
 
 #include "engine/game.h"
 #include "engine/savings.h"

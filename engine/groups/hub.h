@@ -1,0 +1,47 @@
+#pragma once
+// The hub's member group.
+
+#include "engine/handles.h"
+#include <SFML/Graphics/Color.h>
+#include <SFML/System/Vector2.h>
+#include <array>
+
+inline constexpr int kPortalCount = 9;
+
+struct Hub {
+    std::array<Sprite, 4> portalRings;
+    Sprite portalStairs;
+    Sprite hubBackground;
+    Sprite hubMiddleground;
+    Sprite hubForeground;
+    std::array<Sprite, 2> hubFrames;
+    Sprite panelOptions;
+    Sprite panelGallery;
+    Sprite panelCredits;
+    Sprite panelShop;
+    Sprite panelQuit;
+    Sprite panelAddPlayers;
+    Sprite panelAchievements;
+    Sprite panelStory;
+    Sprite panelTournament;
+    Sprite yButtonHint;
+    Sprite portalArt;
+    Sprite portalCharacter;
+    Sprite hubArrow;
+    sfColor hubArrowColour{255, 255, 255, 255};
+    std::array<sfVector2f, kPortalCount> portalPos{};
+    std::array<sfVector2f, kPortalCount> panelFramePos{};
+    sfVector2f portalArtPos{};
+    float characterArtX = 0.0f;
+    float characterArtY = 47.5f;
+    sfVector2f portalHalfSize{};
+    sfVector2f selectedPortal{};
+    std::array<sfVector2f, 4> hubPlayerPos{};
+    sfVector2f arrowPos{};
+    float gearTime = 0.0f;
+    float arrowBlinkTimer = 0.0f;
+    sfVector2f gearPos{};
+    float hubBackgroundX = 0.0f; // the parallax offset
+    int hubScrolling = 0;
+    sfVector2f secretPad{}; // controller 0's D-pad as the hub's events last saw it
+};

@@ -1,0 +1,28 @@
+// The story mode's screens and levels, as the main loop, handleEvents and
+// the level dispatcher reach them.
+#include "engine/tables.h"
+#include "engine/game.h"
+#include "story/story_level.h"
+#include "story/story_select.h"
+#include "story/w1l2.h"
+
+namespace {
+
+void runStoryLevelOfSelection(Game& game)
+{
+    runStoryLevel(game, game.storySelect.storyWorld, game.storySelect.storyLevel);
+}
+
+} // namespace
+
+void fillStoryTables(Tables& tables)
+{
+    ScreenEntry& select = tables.screens[STATE_STORY_SELECT];
+    select.run = runStorySelect;
+    select.events = eventsStorySelect;
+
+    // The players' handlers of a level are the engine's.
+    tables.screens[STATE_STORY_LEVEL].run = runStoryLevelOfSelection;
+
+    tables.storyLevels[0][1] = w1l2Mode();
+}

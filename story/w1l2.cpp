@@ -1,0 +1,291 @@
+#include "story/w1l2.h"
+
+#include "engine/game.h"
+#include "engine/hud.h"
+#include "engine/map.h"
+#include "engine/play_frame.h"
+#include "engine/powers.h"
+#include "story/story_level.h"
+#include "tournament/goldrush.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const std::string kFolder = "../Images/Story/World_1/Level_2/";
+constexpr std::size_t kDropSound = 0;
+constexpr std::size_t kTakeSound = 1;
+constexpr int kWorld = 0;
+constexpr int kLevel = 1;
+constexpr float kTime = 20.0f;
+constexpr sfVector2f kRobotStart{960.0f, 600.0f};
+constexpr sfVector2f kCounterFrame{1260.0f, 100.0f};
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+template <std::size_t N>
+void loadFrames(Game& game, std::array<Sprite, N>& frames, const std::string& folder)
+{
+    for (std::size_t k = 0; k < N; ++k) {
+        frames[k] = createSprite(game, folder + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
+    }
+}
+
+template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
+{
+    for (Sprite& s : frames) {
+        s.reset();
+    }
+}
+
+int frameAt(float timer, int count, float seconds)
+{
+    return static_cast<int>(static_cast<float>(count) * timer / seconds);
+}
+
+void drawCellsAndRobot(Game& game)
+{
+    Collect& c = game.collect;
+    W1L2Art& art = game.w1l2;
+    sfRenderWindow* window = game.window.get();
+    for (int k = 0; k < c.pickupCount; ++k) {
+        const Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            drawSprite(art.popFrames[at(it.frame % kCellPopFrames)], it.x, it.y - 25.0f, 0.0f,
+                       window);
+        } else if (it.collected == 1) {
+            drawSprite(art.takeFrames[at(it.frame % kCellTakeFrames)], it.x, it.y - 50.0f, 0.0f,
+                       window);
+        } else {
+            drawSprite(art.idleFrames[at(it.frame % kCellIdleFrames)], it.x, it.y, 0.0f, window);
+        }
+    }
+    if (c.dropAnimOn == 0) {
+        drawSprite(art.robotFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
+    } else {
+        c.dropAnimTimer += game.dt;
+        const int frame = frameAt(c.dropAnimTimer, kRobotFrames, 0.8f);
+        drawSprite(art.robotFrames[at(frame % kRobotFrames)], c.dropPoint.x, c.dropPoint.y, 0.0f,
+                   window);
+        if (frame >= kRobotFrames) {
+            c.dropAnimTimer = 0.0f;
+            c.dropAnimOn = 0;
+        }
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        const int stack = std::clamp(c.carried[at(i)], 0, kCarryLimit);
+        drawSprite(art.stackFrames[at(stack)], p.x, p.y - 100.0f, 0.0f, window);
+    }
+}
+
+} // namespace
+
+int deliveredTotalW1L2(const Game& game)
+{
+    int total = 0;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        total += game.collect.delivered[at(i)];
+    }
+    return total;
+}
+
+int cellsLeftW1L2(const Game& game)
+{
+    return kW1L2Goal - std::min(deliveredTotalW1L2(game), kW1L2Goal);
+}
+
+void collectItemsW1L2(Game& game)
+{
+    Collect& c = game.collect;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            const Player& p = game.players[at(i)];
+            if (std::fabs(p.x - it.x) < 60.0f && std::fabs(p.y - it.y) < 70.0f &&
+                c.carried[at(i)] < kCarryLimit && it.carried == 0) {
+                playSound(game.audio.modeSounds[kTakeSound]);
+                it.collected = 1;
+                it.carried = 1;
+                it.animTimer = 0.0f;
+                it.frame = 0;
+                c.carried[at(i)] += 1;
+            }
+        }
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        const float dy = p.y - c.dropPoint.y;
+        if (std::fabs(p.x - c.dropPoint.x) < 80.0f && dy > -50.0f && dy < 100.0f) {
+            if (c.carried[at(i)] > 0) {
+                c.dropAnimOn = 1;
+                playSound(game.audio.modeSounds[kDropSound]);
+            }
+            c.delivered[at(i)] += c.carried[at(i)];
+            c.carried[at(i)] = 0;
+        }
+    }
+}
+
+void animateItemsW1L2(Game& game)
+{
+    Collect& c = game.collect;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            it.frame = frameAt(it.animTimer, 8, 0.65f);
+            if (it.frame >= kCellPopFrames) {
+                it.popping = 0;
+                it.animTimer = 0.0f;
+                it.frame = 0;
+            }
+        } else if (it.collected == 1) {
+            it.frame = frameAt(it.animTimer, 8, 0.5f);
+            if (it.frame >= kCellTakeFrames) {
+                // The last cell fills the gap and is looked at next.
+                c.pickups[at(k)] = c.pickups[at(c.pickupCount - 1)];
+                c.pickups[at(c.pickupCount - 1)] = Pickup{};
+                c.pickupCount -= 1;
+                --k;
+            }
+        } else {
+            it.frame = frameAt(it.animTimer, 6, 0.5f);
+        }
+    }
+}
+
+void initW1L2(Game& game)
+{
+    Collect& c = game.collect;
+    W1L2Art& art = game.w1l2;
+    openStoryLevel(game, THEME_ADVENTURE);
+    c.dropFrameCount = kRobotFrames;
+    c.pickupFrameCount = kCellTakeFrames;
+    c.popFrameCount = kCellPopFrames;
+    loadFrames(game, art.robotFrames, kFolder + "Chest_anim/");
+    loadFrames(game, art.takeFrames, kFolder + "Take_cellule/");
+    loadFrames(game, art.popFrames, kFolder + "Pop_cellule/");
+    loadFrames(game, art.stackFrames, "../Images/InGame/MiniGames/GoldRush/Stack/");
+    loadFrames(game, art.idleFrames, kFolder + "Idle_cellule/");
+    giveStoryPower(game, POWER_SPRINT);
+    c.roundTimer = kTime;
+    setHudTimerText(game, kTime);
+    c.spawnTimer = 1.0f;
+    if (!placeOnGround(game, c.dropPoint, kRobotStart, 110.0f)) {
+        std::printf("W1L2 : aucun sol pour le robot, place en (%.0f, %.0f)\n",
+                    static_cast<double>(c.dropPoint.x), static_cast<double>(c.dropPoint.y));
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& p = game.players[at(i)];
+        c.delivered[at(i)] = 0;
+        c.carried[at(i)] = 0;
+        p.x = spreadPosition(960.0f, 300.0f, i, game.nbPlayers);
+        p.y = 500.0f;
+        p.dead = 0;
+    }
+    c.pickupCount = 0;
+    for (int k = 0; k < 5; ++k) {
+        spawnItemGoldRush(game, k);
+        c.pickups[at(k)].popping = 0; // the first cells are there from the start
+    }
+    c.dropAnimOn = 0;
+    c.dropAnimTimer = 0.0f;
+    game.audio.modeSounds[kTakeSound] =
+        createSound(game, "../Sounds/MiniGames/GoldRush/Take_cellule.ogg");
+    game.audio.modeSounds[kDropSound] =
+        createSound(game, "../Sounds/MiniGames/GoldRush/Drop_cellule.ogg");
+    game.hud.showCentrePanel = 1;
+    game.hud.showScoreFrames = 0;
+    art.countText = createText(game, "", 30, "../Fonts/roboclone.ttf");
+    art.scoreFrame = createSprite(game, "../Images/HUD/cadre_scores.png", ORIGIN_CENTRE);
+}
+
+void rulesW1L2(Game& game)
+{
+    Collect& c = game.collect;
+    collectItemsW1L2(game);
+    dropItemsGoldRush(game);
+    animateItemsW1L2(game);
+    c.spawnTimer -= game.dt;
+    if (c.spawnTimer <= 0.0f) {
+        spawnItemGoldRush(game, c.pickupCount);
+        c.spawnTimer = 1.0f;
+    }
+    c.roundTimer -= game.dt;
+    if (c.roundTimer > 0.0f) {
+        setHudTimerText(game, c.roundTimer);
+    }
+}
+
+void everyFrameW1L2(Game& game)
+{
+    Collect& c = game.collect;
+    // The cells ride their platforms, but not while the pause holds them.
+    if (game.state != STATE_PAUSE) {
+        for (int k = 0; k < c.pickupCount; ++k) {
+            Pickup& it = c.pickups[at(k)];
+            it.animTimer += game.dt;
+            carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, 16.0f});
+        }
+    }
+    const bool lost = storyAliveCount(game) == 0 || c.roundTimer < 0.0f;
+    storyEndTests(game, game.levelFlags, kWorld, kLevel, lost,
+                  deliveredTotalW1L2(game) >= kW1L2Goal);
+    storyClosingSteps(game, game.levelFlags, kWorld, kLevel);
+}
+
+void drawW1L2(Game& game)
+{
+    W1L2Art& art = game.w1l2;
+    drawCellsAndRobot(game);
+    // Under the scene, so the dialogue box and the wipe cover the counter;
+    // right of the HUD's timer panel, which would hide it at (1060, 100).
+    drawSprite(art.scoreFrame, kCounterFrame.x, kCounterFrame.y, 0.0f, game.window.get());
+    setTextString(art.countText, std::to_string(cellsLeftW1L2(game)));
+    drawText(art.countText, kCounterFrame.x + 50.0f, kCounterFrame.y - 80.0f, 0.0f,
+             game.window.get());
+}
+
+const PlayMode& w1l2Mode()
+{
+    static constexpr PlayMode kMode{.init = initW1L2,
+                                    .loopEntry = openStoryIntro,
+                                    .rules = rulesW1L2,
+                                    .everyFrame = everyFrameW1L2,
+                                    .beforeScene = drawW1L2,
+                                    .destroy = destroyW1L2};
+    return kMode;
+}
+
+void loopW1L2(Game& game)
+{
+    runPlayLoop(game, w1l2Mode(), kLevelFrame);
+}
+
+void destroyW1L2(Game& game)
+{
+    W1L2Art& art = game.w1l2;
+    releaseFrames(art.robotFrames);
+    releaseFrames(art.takeFrames);
+    releaseFrames(art.popFrames);
+    releaseFrames(art.idleFrames);
+    releaseFrames(art.stackFrames);
+    art.scoreFrame.reset();
+    art.countText.reset();
+    game.audio.modeSounds[kTakeSound].reset();
+    game.audio.modeSounds[kDropSound].reset();
+    game.collect.pickupCount = 0;
+    game.hud.showCentrePanel = 0;
+    tearDownStoryLevel(game);
+}
+
+void runW1L2(Game& game)
+{
+    runPlayMode(game, w1l2Mode(), kLevelFrame);
+}
