@@ -3,8 +3,8 @@
 #include "engine/achievements.h"
 #include "engine/powers.h"
 #include "engine/savings.h"
-#include "engine/window_icon.h"
 #include "engine/skin_bank.h"
+#include "engine/window_icon.h"
 
 #include <string>
 

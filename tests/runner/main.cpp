@@ -265,7 +265,7 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 }
 
 // A frame nobody looks at still runs every update and every draw call, but
-// the rasteriser fills none of its pixels: an empty scissor box discards
+// the rasteriser writes none of its pixels: a closed colour mask discards
 // them. Frames shortly before a screenshot are filled, since a closing
 // transition shows the frame it began on until the screen is covered.
 constexpr long kFilledBeforeShot = 64;
@@ -285,12 +285,10 @@ void setFrameFilled(Game& game, bool filled)
     if (window == nullptr || sfRenderWindow_setActive(window, sfTrue) == 0) {
         return;
     }
-    if (filled) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glScissor(0, 0, 0, 0);
-        glEnable(GL_SCISSOR_TEST);
-    }
+    // A colour mask, not a scissor box: the font's glyph pages grow by a
+    // framebuffer copy, which a scissor box would cut (letters went missing).
+    const GLboolean write = filled ? GL_TRUE : GL_FALSE;
+    glColorMask(write, write, write, write);
 }
 
 } // namespace

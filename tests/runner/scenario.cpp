@@ -178,6 +178,15 @@ const std::map<std::string, Getter>& gameValues()
         {"skinConfirmOpen", [](Game& g) { return g.shop.skinConfirmOpen; }},
         {"chestOpening", [](Game& g) { return g.shop.chestOpening; }},
         {"selectedChest", [](Game& g) { return g.shop.selectedChest; }},
+        // The owned skins as bits: skin k is 2 to the power k.
+        {"ownedSkins",
+         [](Game& g) {
+             int mask = 0;
+             for (std::size_t k = 0; k < g.shop.skinOwned.size(); ++k) {
+                 mask |= g.shop.skinOwned[k] == 1 ? 1 << k : 0;
+             }
+             return mask;
+         }},
         // The loudest of the rounds' world musics (-1 without audio).
         {"worldMusicVolume",
          [](Game& g) {

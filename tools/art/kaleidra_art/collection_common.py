@@ -128,6 +128,22 @@ def draw_head(doc: Svg, skin: int, cx: float, cy: float, height: float, lw: floa
     characters.draw_head(doc, skin, cx, cy, height, "smile", lw)
 
 
+def head_card(w: int, h: int, skin: int, inset: float, radius: float, head_h: float,
+              lw: float, head_dy: float) -> Svg:
+    """A skin's head on a rounded card of its colour (gallery thumbnails,
+    shop heads)."""
+    doc = Svg(w, h)
+    fill, shade = SKIN_COLOURS[skin]
+    doc.shaded(rounded_rect_d(inset, inset, w - 2 * inset, h - 2 * inset, radius),
+               lighter(fill, 0.3), fill, INK, lw, (0, h * 0.06))
+    m = inset + lw + 1
+    clip = doc.clip(rounded_rect_d(m, m, w - 2 * m, h - 2 * m, radius - lw))
+    doc.add(f'<g clip-path="{clip}">')
+    draw_head(doc, skin, w / 2, h / 2 + head_dy, head_h, lw=lw * 0.85)
+    doc.add("</g>")
+    return doc
+
+
 def chest(doc: Svg, cx: float, base: float, w: float, open_t: float = 0.0,
           lw: float = 3.0) -> None:
     """A treasure chest `w` px wide standing on y = base, its lid lifted by

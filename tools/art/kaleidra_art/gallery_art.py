@@ -9,8 +9,7 @@ are centred on a thumbnail or a power icon.
 """
 
 from . import hud
-from .collection_common import (GREY, SKIN_COLOURS, draw_head, padlock, pill, select_ring,
-                                square_ring)
+from .collection_common import GREY, head_card, padlock, pill, square_ring
 from .common import (ACCENT, FACETS, GOLD, GOLD_LIGHT, INK, PANEL_BORDER, PANEL_FILL,
                      PANEL_SHADE, PLAYER, TEXT_SOFT, WHITE, Svg, circle_d, darker, lighter, mix,
                      n, rounded_rect_d)
@@ -54,15 +53,7 @@ def frame(caption: str) -> Svg:
 
 
 def thumbnail(skin: int) -> Svg:
-    doc = Svg(THUMB_W, THUMB_H)
-    fill, shade = SKIN_COLOURS[skin]
-    clip = doc.clip(rounded_rect_d(3, 3, THUMB_W - 6, THUMB_H - 6, 14))
-    doc.shaded(rounded_rect_d(3, 3, THUMB_W - 6, THUMB_H - 6, 14), lighter(fill, 0.35), fill,
-               INK, 3, (0, 6))
-    doc.add(f'<g clip-path="{clip}">')
-    draw_head(doc, skin, THUMB_W / 2, THUMB_H / 2 + 6, 76, lw=2.5)
-    doc.add("</g>")
-    return doc
+    return head_card(THUMB_W, THUMB_H, skin, 3, 14, 76, 3, 6)
 
 
 def lock() -> Svg:

@@ -13,8 +13,8 @@ the gold is written at (220, 90), 80 px, beside the coin at (160, 85).
 import random
 
 from . import coins, selection_screen
-from .collection_common import (AP, GREY, NB, SKIN_COLOURS, backdrop, chest, draw_head, hint,
-                                pad_button, padlock, pill, select_ring)
+from .collection_common import (AP, NB, backdrop, chest, draw_head, head_card, hint, pad_button,
+                                padlock, pill, select_ring)
 from .common import (ACCENT, ACCENT_SHADE, COMIC, FACETS, GOLD, GOLD_LIGHT, GOLD_SHADE, INK,
                      PANEL_BORDER, PANEL_FILL, PANEL_SHADE, PLAYER, TEXT, TEXT_SOFT, WHITE,
                      Svg, circle_d, darker, ellipse_d, lighter, mix, n, rounded_rect_d)
@@ -48,15 +48,7 @@ def tab_strip(active: int) -> Svg:
 
 
 def head(skin: int) -> Svg:
-    doc = Svg(HEAD, HEAD)
-    fill, shade = SKIN_COLOURS[skin]
-    d = rounded_rect_d(8, 8, HEAD - 16, HEAD - 16, 26)
-    doc.shaded(d, lighter(fill, 0.3), fill, INK, 3.5, (0, 8))
-    clip = doc.clip(rounded_rect_d(12, 12, HEAD - 24, HEAD - 24, 22))
-    doc.add(f'<g clip-path="{clip}">')
-    draw_head(doc, skin, HEAD / 2, HEAD / 2 + 10, 112, lw=3)
-    doc.add("</g>")
-    return doc
+    return head_card(HEAD, HEAD, skin, 8, 26, 112, 3.5, 10)
 
 
 def locked_head() -> Svg:
