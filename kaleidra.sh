@@ -72,10 +72,12 @@ bench)
   bash tools/setup.sh
   build build
   export ALSOFT_DRIVERS=null
+  # Figures in ms, median / p99, read against the empty frame of the same
+  # run (docs/performance.md).
   for scenario in tests/bench/*.scn; do
     echo "== $(basename "$scenario" .scn)"
     with_display build/tests/kaleidra-scenario --tree build/game --out build/screenshots \
-      --timing "$scenario" | grep -E '^timing|passed'
+      --timing "$scenario" | grep -E '^timing|passed' | sed 's/^timing //'
   done
   ;;
 *)

@@ -11,9 +11,12 @@
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/gallery.h"
+#include "engine/groups/fall.h"
+#include "engine/groups/fight.h"
 #include "engine/groups/hub.h"
 #include "engine/groups/options.h"
 #include "engine/groups/roulette.h"
+#include "engine/groups/scroll_platforms.h"
 #include "engine/groups/selection.h"
 #include "engine/groups/shop.h"
 #include "engine/groups/story_select.h"
@@ -100,6 +103,9 @@ struct Game {
     Sprite coinIcon;
     int miniGameId = 0;
     Collect collect;
+    Fall fall;
+    Fight fight;
+    ScrollPlatforms scrollPlatforms;
     RewardPopup reward;
     Tournament tournament;
     Audio audio;

@@ -100,9 +100,6 @@ void platformInit(Game& game)
 
 void updateJoysticks(Game& game)
 {
-    if (game.platform.timing) {
-        game.platform.frameStart = std::chrono::steady_clock::now();
-    }
     if (!scripted(game)) {
         sfJoystick_update();
     }
@@ -208,15 +205,28 @@ void displayWindow(Game& game)
     sfRenderWindow_display(game.window.get());
     if (platform.timing) {
         const auto now = std::chrono::steady_clock::now();
-        if (platform.frameStart.time_since_epoch().count() != 0 &&
-            platform.clearAt >= platform.frameStart) {
-            platform.timings.update.push_back(
-                secondsBetween(platform.frameStart, platform.clearAt));
-            platform.timings.draw.push_back(secondsBetween(platform.clearAt, now));
+        FrameSample sample;
+        sample.state = game.state;
+        const bool shownBefore = platform.lastDisplay.time_since_epoch().count() != 0;
+        // The update runs from the last display (its events included) to the
+        // clear; frames that draw over the last one without clearing have none.
+        if (shownBefore && platform.clearAt > platform.lastDisplay) {
+            sample.update = secondsBetween(platform.lastDisplay, platform.clearAt);
+            sample.draw = secondsBetween(platform.clearAt, now);
         }
-        if (platform.lastDisplay.time_since_epoch().count() != 0) {
-            platform.timings.total.push_back(secondsBetween(platform.lastDisplay, now));
+        // Unlike real time, the work done hardly depends on what else runs.
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        const double cpuNow =
+            static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+        if (shownBefore) {
+            sample.total = secondsBetween(platform.lastDisplay, now);
+            sample.cpu = cpuNow - platform.timings.lastCpu;
+        } else {
+            platform.timings.firstDisplay = now;
         }
+        platform.timings.lastCpu = cpuNow;
+        platform.timings.frames.push_back(sample);
         platform.lastDisplay = now;
     }
     platform.frameNumber += 1;

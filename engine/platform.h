@@ -32,10 +32,19 @@ struct ScriptedPad {
     AxisArray axes{}; // already in the game's numbering
 };
 
+// One displayed frame, in seconds; -1 where the frame did not measure it.
+struct FrameSample {
+    int state = 0;        // the screen it was shown on
+    double update = -1.0; // joystick update to clear
+    double draw = -1.0;   // clear to display
+    double total = -1.0;  // display to display
+    double cpu = -1.0;    // processor time of all threads, display to display
+};
+
 struct FrameTimings {
-    std::vector<double> update; // joystick update to clear
-    std::vector<double> draw;   // clear to display
-    std::vector<double> total;  // display to display
+    std::vector<FrameSample> frames;
+    std::chrono::steady_clock::time_point firstDisplay{};
+    double lastCpu = 0.0;
 };
 
 // The devices the game talks to, real or scripted.
@@ -72,7 +81,6 @@ struct Devices {
 
     bool timing = false;
     FrameTimings timings;
-    std::chrono::steady_clock::time_point frameStart{};
     std::chrono::steady_clock::time_point clearAt{};
     std::chrono::steady_clock::time_point lastDisplay{};
 };

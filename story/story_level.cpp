@@ -133,6 +133,27 @@ void tearDownStoryLevel(Game& game)
     game.state = STATE_STORY_SELECT;
 }
 
+void createStoryCounter(Game& game, StoryCounter& counter)
+{
+    counter.text = createText(game, "", 30, "../Fonts/roboclone.ttf");
+    counter.frame = createSprite(game, "../Images/HUD/cadre_scores.png", ORIGIN_CENTRE);
+}
+
+void drawStoryCounter(Game& game, StoryCounter& counter, int value)
+{
+    // At (1060, 100) the HUD's timer panel would hide it.
+    constexpr sfVector2f kFramePos{1260.0f, 100.0f};
+    drawSprite(counter.frame, kFramePos.x, kFramePos.y, 0.0f, game.window.get());
+    setTextString(counter.text, std::to_string(value));
+    drawText(counter.text, kFramePos.x + 50.0f, kFramePos.y - 80.0f, 0.0f, game.window.get());
+}
+
+void releaseStoryCounter(StoryCounter& counter)
+{
+    counter.frame.reset();
+    counter.text.reset();
+}
+
 void runStoryLevel(Game& game, int world, int level)
 {
     for (int i = 0; i < game.nbPlayers; ++i) {

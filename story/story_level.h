@@ -3,6 +3,7 @@
 // intro dialogue, rules while no dialogue is open, "DEFAITE" or the outro,
 // closing wipe, unlock of the next level, reward, back to the selection.
 
+#include "engine/groups/story_counter.h"
 #include "engine/play_frame.h"
 
 #include <string>
@@ -37,3 +38,9 @@ void unlockNextStoryLevel(Game& game, int world, int level);
 
 // Tear-down: musics off, everyone alive, map freed, back to the selection.
 void tearDownStoryLevel(Game& game);
+
+void createStoryCounter(Game& game, StoryCounter& counter);
+// Drawn under the scene, so the dialogue box and the wipe cover it, and right
+// of the HUD's timer panel, which would hide it at (1060, 100).
+void drawStoryCounter(Game& game, StoryCounter& counter, int value);
+void releaseStoryCounter(StoryCounter& counter);

@@ -5,6 +5,7 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "story/story_collect.h"
 #include "story/story_level.h"
 #include "tournament/goldrush.h"
 
@@ -22,7 +23,9 @@ constexpr int kWorld = 0;
 constexpr int kLevel = 1;
 constexpr float kTime = 20.0f;
 constexpr sfVector2f kRobotStart{960.0f, 600.0f};
-constexpr sfVector2f kCounterFrame{1260.0f, 100.0f};
+// The robot takes cells from 50 px above it to 100 px below.
+constexpr CollectBoxes kBoxes{
+    .takeX = 60.0f, .takeY = 70.0f, .dropX = 80.0f, .dropAbove = 50.0f, .dropBelow = 100.0f};
 
 std::size_t at(int index)
 {
@@ -89,11 +92,7 @@ void drawCellsAndRobot(Game& game)
 
 int deliveredTotalW1L2(const Game& game)
 {
-    int total = 0;
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        total += game.collect.delivered[at(i)];
-    }
-    return total;
+    return deliveredTotal(game);
 }
 
 int cellsLeftW1L2(const Game& game)
@@ -103,34 +102,8 @@ int cellsLeftW1L2(const Game& game)
 
 void collectItemsW1L2(Game& game)
 {
-    Collect& c = game.collect;
-    for (int k = 0; k < c.pickupCount; ++k) {
-        Pickup& it = c.pickups[at(k)];
-        for (int i = 0; i < game.nbPlayers; ++i) {
-            const Player& p = game.players[at(i)];
-            if (std::fabs(p.x - it.x) < 60.0f && std::fabs(p.y - it.y) < 70.0f &&
-                c.carried[at(i)] < kCarryLimit && it.carried == 0) {
-                playSound(game.audio.modeSounds[kTakeSound]);
-                it.collected = 1;
-                it.carried = 1;
-                it.animTimer = 0.0f;
-                it.frame = 0;
-                c.carried[at(i)] += 1;
-            }
-        }
-    }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        const float dy = p.y - c.dropPoint.y;
-        if (std::fabs(p.x - c.dropPoint.x) < 80.0f && dy > -50.0f && dy < 100.0f) {
-            if (c.carried[at(i)] > 0) {
-                c.dropAnimOn = 1;
-                playSound(game.audio.modeSounds[kDropSound]);
-            }
-            c.delivered[at(i)] += c.carried[at(i)];
-            c.carried[at(i)] = 0;
-        }
-    }
+    collectItemsInBoxes(game, kBoxes, game.audio.modeSounds[kTakeSound],
+                        game.audio.modeSounds[kDropSound]);
 }
 
 void animateItemsW1L2(Game& game)
@@ -149,9 +122,7 @@ void animateItemsW1L2(Game& game)
             it.frame = frameAt(it.animTimer, 8, 0.5f);
             if (it.frame >= kCellTakeFrames) {
                 // The last cell fills the gap and is looked at next.
-                c.pickups[at(k)] = c.pickups[at(c.pickupCount - 1)];
-                c.pickups[at(c.pickupCount - 1)] = Pickup{};
-                c.pickupCount -= 1;
+                removePickup(game, k);
                 --k;
             }
         } else {
@@ -202,8 +173,7 @@ void initW1L2(Game& game)
         createSound(game, "../Sounds/MiniGames/GoldRush/Drop_cellule.ogg");
     game.hud.showCentrePanel = 1;
     game.hud.showScoreFrames = 0;
-    art.countText = createText(game, "", 30, "../Fonts/roboclone.ttf");
-    art.scoreFrame = createSprite(game, "../Images/HUD/cadre_scores.png", ORIGIN_CENTRE);
+    createStoryCounter(game, art.counter);
 }
 
 void rulesW1L2(Game& game)
@@ -244,12 +214,7 @@ void drawW1L2(Game& game)
 {
     W1L2Art& art = game.w1l2;
     drawCellsAndRobot(game);
-    // Under the scene, so the dialogue box and the wipe cover the counter;
-    // right of the HUD's timer panel, which would hide it at (1060, 100).
-    drawSprite(art.scoreFrame, kCounterFrame.x, kCounterFrame.y, 0.0f, game.window.get());
-    setTextString(art.countText, std::to_string(cellsLeftW1L2(game)));
-    drawText(art.countText, kCounterFrame.x + 50.0f, kCounterFrame.y - 80.0f, 0.0f,
-             game.window.get());
+    drawStoryCounter(game, art.counter, cellsLeftW1L2(game));
 }
 
 const PlayMode& w1l2Mode()
@@ -276,8 +241,7 @@ void destroyW1L2(Game& game)
     releaseFrames(art.popFrames);
     releaseFrames(art.idleFrames);
     releaseFrames(art.stackFrames);
-    art.scoreFrame.reset();
-    art.countText.reset();
+    releaseStoryCounter(art.counter);
     game.audio.modeSounds[kTakeSound].reset();
     game.audio.modeSounds[kDropSound].reset();
     game.collect.pickupCount = 0;

@@ -6,6 +6,7 @@
 #include "engine/play_frame.h"
 #include "engine/scene.h"
 #include "engine/update.h"
+#include "tournament/ground_spot.h"
 #include "tournament/round.h"
 
 #include <algorithm>
@@ -48,36 +49,6 @@ template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
     for (Sprite& s : frames) {
         s.reset();
     }
-}
-
-// Step 2 of the spawn: a spot in the air. False once the tries are used up.
-bool drawAirSpot(Game& game, float& x, float& y, int& tries, float clearance)
-{
-    do {
-        if (tries >= kPlacementTries) {
-            return false;
-        }
-        ++tries;
-        x = static_cast<float>(gameRandom(game) % 1904 + 8);
-        y = static_cast<float>(gameRandom(game) % 800 + 15);
-    } while (isSolidAt(game, x, y + clearance) != 0);
-    return true;
-}
-
-// Step 3: the drawn spot falls to the ground, drawing again off the screen.
-bool fallToGround(Game& game, float& x, float& y, int& tries, float clearance)
-{
-    if (!drawAirSpot(game, x, y, tries, clearance)) {
-        return false;
-    }
-    while (isSolidAt(game, x, y + clearance + 1.0f) == 0) {
-        y += 1.0f;
-        if ((isSolidAt(game, x, y + clearance) != 0 || y >= 1080.0f) &&
-            !drawAirSpot(game, x, y, tries, clearance)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Anywhere above a player in his 140-px column is too close to him.
@@ -169,7 +140,7 @@ void spawnItemOnGround(Game& game, int item, float clearance)
     bool placed = false;
     float x = 0.0f;
     float y = 0.0f;
-    while (fallToGround(game, x, y, tries, clearance)) {
+    while (dropToGround(game, clearance, x, y, tries, kPlacementTries)) {
         grounded = true;
         lastGround = sfVector2f{x, y};
         it.x = x;

@@ -43,6 +43,27 @@ void addRoundPoint(Game& game, int player)
 
 void runLogRush(Game& /*game*/) {}
 
+int countLivingPlayers(const Game& game, int& last)
+{
+    int alive = 0;
+    last = -1;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        if (game.players[static_cast<std::size_t>(i)].dead == 0) {
+            ++alive;
+            last = i;
+        }
+    }
+    return alive;
+}
+
+bool lastSurvivorRoundOver(const Game& game, int& winner)
+{
+    int last = -1;
+    const int alive = countLivingPlayers(game, last);
+    winner = alive == 1 ? last : -1;
+    return alive <= 1;
+}
+
 void miniGameEvents(Game& game)
 {
     playEvents(game, kRoundFrame);

@@ -40,3 +40,7 @@ void miniGameEvents(Game& game);
 void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene);
 // Common part of every destroyX: musics off, countdown reset, reward armed.
 void finishMiniGame(Game& game);
+// Players in play still alive; `last` gets the highest living index, or -1.
+int countLivingPlayers(const Game& game, int& last);
+// The last-survivor end test: true with one player left (the winner) or none (-1).
+bool lastSurvivorRoundOver(const Game& game, int& winner);

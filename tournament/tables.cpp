@@ -2,10 +2,14 @@
 // and drawScene reach them.
 #include "engine/tables.h"
 #include "tournament/break_screen.h"
+#include "tournament/faderush.h"
+#include "tournament/fightrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/picpic.h"
 #include "tournament/round.h"
 #include "tournament/tournament_menu.h"
 #include "tournament/victory.h"
+#include "tournament/xtremdodgerush.h"
 
 void fillTournamentTables(Tables& tables)
 {
@@ -25,6 +29,10 @@ void fillTournamentTables(Tables& tables)
     victory.events = eventsVictory;
 
     tables.miniGames[MINI_GAME_GOLD_RUSH] = goldRushMode();
+    tables.miniGames[MINI_GAME_PICPIC] = picpicMode();
+    tables.miniGames[MINI_GAME_FIGHT_RUSH] = fightRushMode();
+    tables.miniGames[MINI_GAME_XTREM_DODGE_RUSH] = xtremDodgeRushMode();
+    tables.miniGames[MINI_GAME_FADE_RUSH] = fadeRushMode();
     // The empty slot: nothing runs, and the stick turns the players
     // without setting their speed.
     tables.miniGames[MINI_GAME_LOG_RUSH] = PlayMode{.loop = runLogRush, .stickKeepsSpeed = true};

@@ -1,6 +1,7 @@
 #pragma once
 // Level W1L2's own pictures (its cells are pickups of the collect group).
 
+#include "engine/groups/story_counter.h"
 #include "engine/handles.h"
 
 #include <array>
@@ -16,6 +17,5 @@ struct W1L2Art {
     std::array<Sprite, kCellPopFrames> popFrames;
     std::array<Sprite, kCellIdleFrames> idleFrames;
     std::array<Sprite, 6> stackFrames; // picture k for k cells carried
-    Sprite scoreFrame;
-    Text countText;
+    StoryCounter counter;
 };

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -43,6 +44,7 @@ struct RunState {
     fs::path scratch;
     bool finishing = false;
     std::vector<long> shotFrames; // sorted
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
 void usage()
@@ -111,32 +113,144 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(index, values.size() - 1)] * 1000.0;
 }
 
-void printTimings(const FrameTimings& timings)
+const char* screenName(int state)
 {
-    auto line = [](const char* name, const std::vector<double>& values) {
-        std::printf("timing %-6s frames %zu  median %.3f ms  p99 %.3f ms\n", name, values.size(),
-                    percentile(values, 0.5), percentile(values, 0.99));
-    };
-    line("update", timings.update);
-    line("draw", timings.draw);
-    line("total", timings.total);
+    switch (state) {
+    case STATE_SELECTION:
+        return "selection";
+    case STATE_MENU:
+        return "hub";
+    case STATE_OPTIONS:
+        return "options";
+    case STATE_CREDITS:
+        return "credits";
+    case STATE_TOURNAMENT_SETUP:
+        return "set-up";
+    case STATE_GALLERY:
+        return "gallery";
+    case STATE_TOURNAMENT_ROUND:
+        return "round";
+    case STATE_PAUSE:
+        return "pause";
+    case STATE_BREAK:
+        return "break";
+    case STATE_STORY_SELECT:
+        return "story-select";
+    case STATE_STORY_LEVEL:
+        return "story-level";
+    case STATE_SHOP:
+        return "shop";
+    case STATE_ACHIEVEMENTS:
+        return "achievements";
+    case STATE_VICTORY:
+        return "podium";
+    default:
+        return "other";
+    }
+}
+
+struct Spread {
+    double median = 0.0;
+    double p99 = 0.0;
+};
+
+Spread spread(const std::vector<double>& values)
+{
+    return Spread{percentile(values, 0.5), percentile(values, 0.99)};
 }
 
 // The cost of a frame that draws nothing, on this machine and window, to read
 // the game's own figures against.
-void measureEmptyFrames(Game& game)
+double processorSeconds()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+}
+
+struct EmptyFrame {
+    Spread total;
+    double cpu = 0.0;
+};
+
+EmptyFrame measureEmptyFrames(Game& game)
 {
     std::vector<double> totals;
+    std::vector<double> cpu;
     auto last = std::chrono::steady_clock::now();
+    double lastCpu = processorSeconds();
     for (int i = 0; i < 240; ++i) {
         sfRenderWindow_clear(game.window.get(), sfBlack);
         sfRenderWindow_display(game.window.get());
         const auto now = std::chrono::steady_clock::now();
         totals.push_back(std::chrono::duration<double>(now - last).count());
         last = now;
+        const double cpuNow = processorSeconds();
+        cpu.push_back(cpuNow - lastCpu);
+        lastCpu = cpuNow;
     }
-    std::printf("timing %-6s frames %zu  median %.3f ms  p99 %.3f ms\n", "empty", totals.size(),
-                percentile(totals, 0.5), percentile(totals, 0.99));
+    return EmptyFrame{spread(totals), spread(cpu).median};
+}
+
+// Per screen shown: update, draw and whole frame (median / p99, ms), against
+// the empty frame of the same run; then start-up and peak memory.
+void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
+{
+    const FrameTimings& timings = game.platform.timings;
+    const EmptyFrame emptyFrame = measureEmptyFrames(game);
+    const Spread empty = emptyFrame.total;
+    std::printf("timing empty        frames %4d  total %6.2f / %6.2f ms  cpu %6.2f ms\n", 240,
+                empty.median, empty.p99, emptyFrame.cpu);
+    std::vector<int> states;
+    for (const FrameSample& f : timings.frames) {
+        if (std::find(states.begin(), states.end(), f.state) == states.end()) {
+            states.push_back(f.state);
+        }
+    }
+    for (const int state : states) {
+        std::vector<double> update;
+        std::vector<double> draw;
+        std::vector<double> total;
+        std::vector<double> cpu;
+        for (const FrameSample& f : timings.frames) {
+            if (f.state != state) {
+                continue;
+            }
+            if (f.update >= 0.0) {
+                update.push_back(f.update);
+                draw.push_back(f.draw);
+            }
+            if (f.total >= 0.0) {
+                total.push_back(f.total);
+                cpu.push_back(f.cpu);
+            }
+        }
+        const Spread t = spread(total);
+        const double ratio = empty.median > 0.0 ? t.median / empty.median : 0.0;
+        // Screens that draw over the last frame without clearing cannot tell
+        // their update from their drawing: only their whole frame is known.
+        char parts[96] = "update     -          draw      -         ";
+        if (!update.empty()) {
+            const Spread u = spread(update);
+            const Spread d = spread(draw);
+            std::snprintf(parts, sizeof parts, "update %5.2f / %5.2f  draw %6.2f / %6.2f", u.median,
+                          u.p99, d.median, d.p99);
+        }
+        std::printf("timing %-12s frames %4zu  %s  total %6.2f / %6.2f ms  cpu %6.2f ms  median "
+                    "%4.1fx empty%s%s\n",
+                    screenName(state), total.size(), parts, t.median, t.p99, spread(cpu).median,
+                    ratio, t.p99 <= 1000.0 / 120.0 ? "" : "  p99 over 8.33",
+                    ratio <= 3.0 ? "" : "  median over 3x");
+    }
+    if (timings.firstDisplay.time_since_epoch().count() != 0) {
+        std::printf("timing start-up     %.0f ms to the first frame\n",
+                    std::chrono::duration<double>(timings.firstDisplay - runStart).count() *
+                        1000.0);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("timing memory       peak %.0f MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 
 void takeScreenshot(Game& game, const RunState& run, const std::string& name)
@@ -366,7 +480,7 @@ int main(int argc, char** argv)
             run.failed += static_cast<int>(unreached);
         }
         if (run.options.timing) {
-            printTimings(g.platform.timings);
+            printTimings(g, run.start);
         }
         std::printf("%s: %d passed, %d failed\n", run.scenario.path.c_str(), run.passed,
                     run.failed);
@@ -382,9 +496,6 @@ int main(int argc, char** argv)
     }
     platformInit(game);
     initGame(game);
-    if (run.options.timing) {
-        measureEmptyFrames(game);
-    }
     setFrameFilled(game, frameIsSeen(run, game.platform.frameNumber));
     game.state = run.scenario.startState.value_or(STATE_SELECTION);
     if (game.state == STATE_MENU) {
@@ -408,6 +519,19 @@ int main(int argc, char** argv)
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
+    }
+    if (run.scenario.round) {
+        // As if round 1 had been played and its break had drawn this round.
+        const auto [miniGame, mapId, seconds] = *run.scenario.round;
+        game.tournamentSetup.roundCount = 2;
+        game.tournamentSetup.roundDuration = seconds;
+        game.tournament.roundsPlayed = 1;
+        game.tournament.picks[0] = 1;
+        game.tournament.picks[1] = miniGame;
+        game.tournament.mapId = mapId;
+        game.miniGameId = miniGame;
+        resetPlayersForRound(game);
+        game.state = STATE_TOURNAMENT_ROUND;
     }
     if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
         prepareLeftSelection(game);

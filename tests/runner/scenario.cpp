@@ -91,6 +91,15 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
                 }
                 scenario.bareRoundCountdown = true;
             }
+        } else if (head == "round" && (words.size() == 3 || words.size() == 4)) {
+            long game = 0, map = 0, seconds = 30;
+            if (!parseLongWord(words[1], game) || !parseLongWord(words[2], map) ||
+                (words.size() == 4 && !parseLongWord(words[3], seconds)) || game < 1 || game > 9 ||
+                map < 1 || map > 7 || seconds < 1) {
+                return fail("round GAME MAPID [SECONDS]");
+            }
+            scenario.round = std::array<int, 3>{static_cast<int>(game), static_cast<int>(map),
+                                                static_cast<int>(seconds)};
         } else if (head == "players" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 1 && value <= 4) {
             scenario.players = static_cast<int>(value);
@@ -153,6 +162,20 @@ namespace {
 
 using Getter = std::function<double(Game&)>;
 
+double aliveBlocks(const Game& game)
+{
+    if (!game.map) {
+        return -1.0; // no map loaded
+    }
+    int alive = 0;
+    for (const Platform& p : game.map->platforms) {
+        for (int k = 0; k < p.blockCount && k < kMaxPlatformBlocks; ++k) {
+            alive += p.blockAlive[static_cast<std::size_t>(k)] == 1 ? 1 : 0;
+        }
+    }
+    return alive;
+}
+
 const std::map<std::string, Getter>& gameValues()
 {
     static const std::map<std::string, Getter> table{
@@ -199,6 +222,15 @@ const std::map<std::string, Getter>& gameValues()
              }
              return loudest;
          }},
+        {"roundsPlayed", [](Game& g) { return g.tournament.roundsPlayed; }},
+        {"score0", [](Game& g) { return g.tournament.tournamentScores[0]; }},
+        {"score1", [](Game& g) { return g.tournament.tournamentScores[1]; }},
+        {"score2", [](Game& g) { return g.tournament.tournamentScores[2]; }},
+        {"score3", [](Game& g) { return g.tournament.tournamentScores[3]; }},
+        {"fallWave", [](Game& g) { return g.fall.fallWave; }},
+        {"bombCount", [](Game& g) { return g.fight.bombCount; }},
+        {"trapCount", [](Game& g) { return g.fight.trapCount; }},
+        {"aliveBlocks", [](Game& g) { return aliveBlocks(g); }},
         {"storyWorld", [](Game& g) { return g.storySelect.storyWorld; }},
         {"storyLevel", [](Game& g) { return g.storySelect.storyLevel; }},
         {"worldCursor", [](Game& g) { return g.storySelect.worldCursor; }},

@@ -2,6 +2,7 @@
 // Scenario files: scripted controller input, screenshots and checks, one
 // command a line (see docs/scenarios.md).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct Scenario {
     std::optional<int> startState;
     std::optional<int> bareRoundTheme; // play a bare round on this theme first
     bool bareRoundCountdown = false;   // ... behind the start countdown
+    // Start in a tournament round of this mini-game: id, MapId, round seconds.
+    std::optional<std::array<int, 3>> round;
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path

@@ -42,6 +42,27 @@ inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
     return game;
 }
 
+// A fixed row of `blocks` 64-px blocks from (x, y) on the game's map (made
+// when missing); returns its index.
+inline int addFloor(Game& game, float x, float y, int blocks)
+{
+    if (!game.map) {
+        game.map = std::make_unique<Map>();
+    }
+    Platform p;
+    p.blockSize = kBlockSize;
+    p.blockCount = blocks;
+    p.dirX = 4;
+    p.dirY = 4;
+    for (int k = 0; k < blocks; ++k) {
+        p.blockPos[static_cast<std::size_t>(k)] = sfVector2f{x + 64.0f * static_cast<float>(k), y};
+        p.blockAlive[static_cast<std::size_t>(k)] = 1;
+    }
+    game.map->platforms.push_back(p);
+    game.map->platformCount = static_cast<int>(game.map->platforms.size());
+    return game.map->platformCount - 1;
+}
+
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>

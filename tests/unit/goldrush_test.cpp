@@ -11,29 +11,6 @@
 
 namespace {
 
-Platform floorPlatform(float x, float y, int blocks)
-{
-    Platform p;
-    p.blockSize = kBlockSize;
-    p.blockCount = blocks;
-    p.dirX = 4;
-    p.dirY = 4;
-    for (int k = 0; k < blocks; ++k) {
-        p.blockPos[static_cast<std::size_t>(k)] = sfVector2f{x + 64.0f * static_cast<float>(k), y};
-        p.blockAlive[static_cast<std::size_t>(k)] = 1;
-    }
-    return p;
-}
-
-void addFloor(Game& game, float x, float y, int blocks)
-{
-    if (!game.map) {
-        game.map = std::make_unique<Map>();
-    }
-    game.map->platforms.push_back(floorPlatform(x, y, blocks));
-    game.map->platformCount = static_cast<int>(game.map->platforms.size());
-}
-
 std::unique_ptr<Game> gameWithPlayers(int count, bool withWindow = false)
 {
     auto game = makeScriptedGame(withWindow);

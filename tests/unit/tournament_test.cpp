@@ -131,8 +131,8 @@ TEST(TournamentRound, BreakTimeRestartsWithEachBreak)
 
 TEST(TournamentRound, MissingModesAndStuckModesEndWithoutAPoint)
 {
-    for (const int id :
-         std::array<int, 4>{MINI_GAME_PICPIC, MINI_GAME_FADE_RUSH, MINI_GAME_LOG_RUSH, 42}) {
+    // The empty slot returns at once; ids outside the table run nothing.
+    for (const int id : std::array<int, 4>{MINI_GAME_LOG_RUSH, 10, 42, -1}) {
         auto game = tournamentGame();
         game->state = STATE_TOURNAMENT_ROUND;
         game->miniGameId = id;

@@ -26,8 +26,10 @@ from . import options_art; FAMILIES.append(options_art)  # noqa: E402,E702
 from . import board_art; FAMILIES.append(board_art)  # noqa: E402,E702
 from . import gallery_art; FAMILIES.append(gallery_art)  # noqa: E402,E702
 from . import shop_art; FAMILIES.append(shop_art)  # noqa: E402,E702
+from . import hazards_art; FAMILIES.append(hazards_art)  # noqa: E402,E702
 from . import story_select_art; FAMILIES.append(story_select_art)  # noqa: E402,E702
 from . import w1l2_art; FAMILIES.append(w1l2_art)  # noqa: E402,E702
+from . import w1l5_art; FAMILIES.append(w1l5_art)  # noqa: E402,E702
 
 def all_outputs():
     out = []

@@ -12,6 +12,7 @@ from .common import (ACCENT, ACCENT_SHADE, DEEP, FACETS, GOLD, GOLD_LIGHT, GOLD_
                      PANEL_BORDER, PANEL_FILL, PANEL_SHADE, PLAYER, TEXT_SOFT, WHITE, Svg,
                      circle_d, darker, ellipse_d, lighter, mix, n, polygon_d, rounded_rect_d)
 from .selection_screen import background as sky_background
+from .tournament_menu_art import row_cursor
 
 DIR = "Images/HistoryMode"
 NB = "\u00a0"
@@ -121,14 +122,6 @@ def locked_button() -> Svg:
     return doc
 
 
-def cursor() -> Svg:
-    doc = Svg(60, 60)
-    tri = [(10, 8), (52, 30), (10, 52)]
-    doc.shaded(polygon_d(tri), GOLD, GOLD_SHADE, INK, 3.5, (0, 5))
-    doc.facet_star(23, 30, 9, count=4, line=None)
-    return doc
-
-
 def title_panel(text: str, colour, size: float = 52) -> Svg:
     doc = Svg(TITLE_W, TITLE_H)
     doc.add(f'<path d="{rounded_rect_d(16, 22, TITLE_W - 28, TITLE_H - 34, 40)}" fill="{INK}" '
@@ -145,7 +138,7 @@ def title_panel(text: str, colour, size: float = 52) -> Svg:
 def outputs():
     out = [sky_background().output(f"{DIR}/background.jpg"),
            frame().output(f"{DIR}/cadre.png"),
-           cursor().output(f"{DIR}/curseur.png"),
+           row_cursor().output(f"{DIR}/curseur.png"),
            locked_button().output(f"{DIR}/bouton_locked.png"),
            title_panel(f"Choisissez un acte", (ACCENT, ACCENT_SHADE)).output(
                f"{DIR}/Panneaux/panneau_aventure.png")]

@@ -1,0 +1,69 @@
+#include "story/story_collect.h"
+
+#include "engine/game.h"
+#include "engine/shared.h"
+
+#include <cmath>
+
+namespace {
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& takeSound,
+                         const Sound& dropSound)
+{
+    Collect& c = game.collect;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            const Player& p = game.players[at(i)];
+            if (std::fabs(p.x - it.x) < boxes.takeX && std::fabs(p.y - it.y) < boxes.takeY &&
+                c.carried[at(i)] < kCarryLimit && it.carried == 0) {
+                playSound(takeSound);
+                it.collected = 1;
+                it.carried = 1;
+                it.animTimer = 0.0f;
+                it.frame = 0;
+                c.carried[at(i)] += 1;
+            }
+        }
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        const float dy = p.y - c.dropPoint.y;
+        if (std::fabs(p.x - c.dropPoint.x) < boxes.dropX && dy > -boxes.dropAbove &&
+            dy < boxes.dropBelow) {
+            if (c.carried[at(i)] > 0) {
+                c.dropAnimOn = 1;
+                playSound(dropSound);
+            }
+            c.delivered[at(i)] += c.carried[at(i)];
+            c.carried[at(i)] = 0;
+        }
+    }
+}
+
+int deliveredTotal(const Game& game)
+{
+    int total = 0;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        total += game.collect.delivered[at(i)];
+    }
+    return total;
+}
+
+void removePickup(Game& game, int k)
+{
+    Collect& c = game.collect;
+    if (k < 0 || k >= c.pickupCount) {
+        return;
+    }
+    c.pickups[at(k)] = c.pickups[at(c.pickupCount - 1)];
+    c.pickups[at(c.pickupCount - 1)] = Pickup{};
+    c.pickupCount -= 1;
+}

@@ -1,0 +1,52 @@
+#include "tournament/picpic.h"
+
+#include "engine/game.h"
+#include "engine/play_frame.h"
+#include "tournament/round.h"
+#include "tournament/spikes.h"
+
+void initPicpic(Game& game)
+{
+    // The players keep the spots the round runner gave them.
+    setUpSpikeRush(game);
+    playWorldMusic(game);
+}
+
+void rulesPicpic(Game& game)
+{
+    ruleStepSpikeRush(game, false);
+}
+
+void destroyPicpic(Game& game)
+{
+    finishMiniGame(game);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        game.players[static_cast<std::size_t>(i)].dead = 0;
+    }
+    releaseFallFrames(game);
+}
+
+void drawSpikesPicpic(Game& game)
+{
+    drawSpikeRush(game);
+}
+
+const PlayMode& picpicMode()
+{
+    static constexpr PlayMode kMode{.init = initPicpic,
+                                    .rules = rulesPicpic,
+                                    .everyFrame = turnSpikeRush,
+                                    .overlay = drawSpikesPicpic,
+                                    .destroy = destroyPicpic};
+    return kMode;
+}
+
+void loopPicpic(Game& game)
+{
+    runPlayLoop(game, picpicMode(), kRoundFrame);
+}
+
+void runPicpic(Game& game)
+{
+    runPlayMode(game, picpicMode(), kRoundFrame);
+}

@@ -1,0 +1,57 @@
+#include "tournament/xtremdodgerush.h"
+
+#include "engine/game.h"
+#include "engine/play_frame.h"
+#include "tournament/round.h"
+#include "tournament/spikes.h"
+
+void initXtremDodgeRush(Game& game)
+{
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& p = game.players[static_cast<std::size_t>(i)];
+        p.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
+        p.y = 500.0f;
+    }
+    setUpSpikeRush(game);
+    game.fall.debrisCount = 0;
+    game.fall.debrisFrameCount = 5;
+    playWorldMusic(game);
+}
+
+void rulesXtremDodgeRush(Game& game)
+{
+    ruleStepSpikeRush(game, true);
+}
+
+void destroyXtremDodgeRush(Game& game)
+{
+    finishMiniGame(game);
+    // The block-break sound came with the map; the break frees the map next.
+    game.audio.modeSounds[3].reset();
+    releaseFallFrames(game);
+}
+
+void drawSpikesXtremDodgeRush(Game& game)
+{
+    drawSpikeRush(game);
+}
+
+const PlayMode& xtremDodgeRushMode()
+{
+    static constexpr PlayMode kMode{.init = initXtremDodgeRush,
+                                    .rules = rulesXtremDodgeRush,
+                                    .everyFrame = turnSpikeRush,
+                                    .overlay = drawSpikesXtremDodgeRush,
+                                    .destroy = destroyXtremDodgeRush};
+    return kMode;
+}
+
+void loopXtremDodgeRush(Game& game)
+{
+    runPlayLoop(game, xtremDodgeRushMode(), kRoundFrame);
+}
+
+void runXtremDodgeRush(Game& game)
+{
+    runPlayMode(game, xtremDodgeRushMode(), kRoundFrame);
+}
