@@ -39,7 +39,7 @@ void drawBoard(Game& game)
     drawSprite(board.achievementCursorSprite, board.achievementCursorPos.x,
                board.achievementCursorPos.y, 0.0f, window);
     const Achievement& selected =
-        game.achievements[static_cast<std::size_t>(game.achievementCursor)];
+        game.achievements[static_cast<std::size_t>(game.progressFlags.achievementCursor)];
     drawText(selected.description, selected.textX, selected.textY, 0.0f, window);
 }
 
@@ -97,7 +97,7 @@ void initAchievementsScreen(Game& game)
     }
     board.achievementCursorSprite =
         createSprite(game, "../Images/Galerie/Powers/selection_j1.PNG", ORIGIN_CENTRE);
-    game.achievementCursor = 0;
+    game.progressFlags.achievementCursor = 0;
 }
 
 void loopAchievementsScreen(Game& game)
@@ -107,7 +107,7 @@ void loopAchievementsScreen(Game& game)
         game.dt = restartClock(game, game.frameClock);
         updateJoysticks(game);
         const Achievement& selected =
-            game.achievements[static_cast<std::size_t>(game.achievementCursor)];
+            game.achievements[static_cast<std::size_t>(game.progressFlags.achievementCursor)];
         game.achievementScreen.achievementCursorPos = sfVector2f{selected.iconX, selected.iconY};
         clearWindow(game);
         drawBoard(game);
@@ -141,8 +141,8 @@ void runAchievementsScreen(Game& game)
 void eventsAchievementsScreen(Game& game, const PadEvent& event)
 {
     if (event.pad == 0) {
-        game.achievementCursor =
-            moveAchievementCursor(game.achievementCursor, event.stepX, event.stepY);
+        game.progressFlags.achievementCursor =
+            moveAchievementCursor(game.progressFlags.achievementCursor, event.stepX, event.stepY);
     }
     if (event.button == PadButton::B) {
         runClosingSequence(game, STATE_MENU, false);

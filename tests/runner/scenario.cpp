@@ -194,7 +194,7 @@ const std::map<std::string, Getter>& gameValues()
         {"optionsRow", [](Game& g) { return g.options.optionsRow; }},
         {"optionsPage", [](Game& g) { return g.options.optionsPage; }},
         {"fullscreen", [](Game& g) { return g.options.fullscreen; }},
-        {"achievementCursor", [](Game& g) { return g.achievementCursor; }},
+        {"achievementCursor", [](Game& g) { return g.progressFlags.achievementCursor; }},
         {"galleryTab", [](Game& g) { return g.gallery.galleryTab; }},
         {"shopTab", [](Game& g) { return g.shop.shopTab; }},
         {"selectedSkin", [](Game& g) { return g.shop.selectedSkin; }},
