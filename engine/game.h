@@ -33,6 +33,7 @@
 #include "engine/play_frame.h"
 #include "engine/player.h"
 #include "engine/reward.h"
+#include "engine/savings.h"
 #include "engine/shared.h"
 #include "engine/skin_bank.h"
 #include "engine/tables.h"
@@ -165,6 +166,8 @@ struct Game {
 
     // tail
     int nbStoryEnded = 0;
+    SaveFile savingsFile;
+    SaveFile successFile;
     int pendingAchievementCount = 0;
 
     Intro intro;
