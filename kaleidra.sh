@@ -34,7 +34,7 @@ build_fuzz() {
 # Runs every fuzz target from the data tree's text files with the given limit.
 run_fuzzers() {
   local status=0 target corpus
-  for target in anim map dialogue savings menu players; do
+  for target in anim map dialogue savings menu players skinanim skinbank; do
     echo "== fuzzing the $target reader"
     corpus=$(mktemp -d)
     find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true

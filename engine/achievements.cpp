@@ -23,6 +23,28 @@ constexpr std::array<AchievementId, kAchievementCount> kFileOrder{
     ACH_EYE,        ACH_CREDITS,     ACH_SOUND,          ACH_ALL_POWERS, ACH_EQUALITY,
     ACH_GOLD,       ACH_ALL_PLAYERS, ACH_CHICKEN,        ACH_COMEBACK,   ACH_KONAMI};
 
+constexpr std::array<const char*, kAchievementCount> kTexts{
+    "Allez aux deux bouts du monde.",
+    "Oh regarde c'est tes premiers pas !",
+    "Terminer l'acte I.",
+    "Terminer l'acte II.",
+    "Terminer l'acte III.",
+    "Partir a l'aventure c'est bien, mais avec des pouvoirs\nc'est mieux !",
+    "Vous êtes mort...",
+    "Faut jouer jusqu'a la fin !",
+    "Meilleurs amis !",
+    "Y a pas d'hasard !",
+    "Alors on ecoute a toutes les portes ?!",
+    "Oh ! C'est tres aimable de votre part.",
+    "Alors on aime pas la musique ?",
+    "Attrapez-les tous !",
+    "On fait la belle ?",
+    "La voie vers la richesse !",
+    "C'est dangereux d'y aller seul.",
+    "Winner Winner, chicken supper !",
+    "Comme un sentiment de deja vu.",
+    "Cheat code."};
+
 constexpr const char* kFileError =
     "Erreur lors de l'ouverture du fichier de sauvegarde des succes.\n";
 constexpr float kSlideSpeed = 500.0f; // px/s
@@ -142,6 +164,11 @@ float viewCentreX(const Game& game)
 }
 
 } // namespace
+
+const char* achievementText(AchievementId id)
+{
+    return id < 0 || id >= kAchievementCount ? "" : kTexts[static_cast<std::size_t>(id)];
+}
 
 void unlockAchievement(Game& game, AchievementId id)
 {

@@ -55,6 +55,9 @@ struct Achievement {
     int savedDigit = -1;
 };
 
+// The French description the board shows (UTF-8).
+const char* achievementText(AchievementId id);
+
 // Pop-up pictures, then the flags from the file.
 void loadAchievements(Game& game);
 // The rule pass: unlocks, slides the pending pop-ups, saves once if needed.

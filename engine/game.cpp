@@ -3,6 +3,7 @@
 #include "engine/achievements.h"
 #include "engine/powers.h"
 #include "engine/savings.h"
+#include "engine/skin_bank.h"
 #include "engine/window_icon.h"
 
 #include <string>
@@ -22,18 +23,19 @@ constexpr std::array<std::array<const char*, 5>, 3> kMissionTexts{{
      "Détruisez les leviers pour vaincre Dralo!"},
 }};
 
-void createWindow(Game& game)
+} // namespace
+
+void createGameWindow(Game& game, bool fullscreen)
 {
     const sfVideoMode mode{kWorldWidth, kWorldHeight, 32};
-    game.window.reset(sfRenderWindow_create(mode, "Kaleidra", sfResize | sfClose, nullptr));
+    // The old window goes first: one window at a time.
+    game.window.reset();
+    const sfUint32 style = fullscreen ? sfUint32{sfFullscreen} : sfUint32{sfResize | sfClose};
+    game.window.reset(sfRenderWindow_create(mode, "Kaleidra", style, nullptr));
     sfRenderWindow_setFramerateLimit(game.window.get(), game.platform.frameLimit ? 120 : 0);
     const auto icon = makeWindowIcon();
     sfRenderWindow_setIcon(game.window.get(), kIconSize, kIconSize, icon.data());
-    sfRenderWindow_setVerticalSyncEnabled(game.window.get(), sfFalse);
-    maximiseWindow(game.window.get());
 }
-
-} // namespace
 
 void createGame(Game& game)
 {
@@ -79,7 +81,9 @@ void createGame(Game& game)
     game.coinIcon =
         createSprite(game, "../Images/InGame/MiniGames/GoldRush/idle/1.png", ORIGIN_TOP_LEFT);
 
-    createWindow(game);
+    createGameWindow(game, false);
+    sfRenderWindow_setVerticalSyncEnabled(game.window.get(), sfFalse);
+    maximiseWindow(game.window.get());
     game.frameClock = createClock(game);
     game.gravity = 1750.0f;
     game.nbPlayers = 1;
@@ -111,6 +115,7 @@ void createGame(Game& game)
 
     game.storySelect.selectSound = createSound(game, "../Sounds/UI/select.wav");
 
+    loadSkinBank(game);
     loadWorldMusics(game);
     game.intro.introRunning = 1;
 }

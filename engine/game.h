@@ -7,9 +7,11 @@
 #include "engine/countdown.h"
 #include "engine/dialogue.h"
 #include "engine/game_state.h"
+#include "engine/groups/achievement_screen.h"
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/drone.h"
+#include "engine/groups/gallery.h"
 #include "engine/groups/fall.h"
 #include "engine/groups/fight.h"
 #include "engine/groups/hub.h"
@@ -35,6 +37,7 @@
 #include "engine/reward.h"
 #include "engine/savings.h"
 #include "engine/shared.h"
+#include "engine/skin_bank.h"
 #include "engine/tables.h"
 #include "engine/transition.h"
 
@@ -42,6 +45,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 inline constexpr int kMaxPlayers = 4;
 inline constexpr int kWorldWidth = 1920;
@@ -133,6 +137,10 @@ struct Game {
     std::array<std::array<short, 5>, 3> levelUnlocked{};
     std::array<std::array<std::string, 5>, 3> missionText{};
 
+    // The skin bank, read once at start-up.
+    int skinBankCount = 0;
+    std::vector<SkinBankEntry> skinBank;
+
     StorySelect storySelect;
     W1L2Art w1l2;
     StoryRun storyRun;
@@ -142,6 +150,8 @@ struct Game {
     CreditsPicture creditsPicture;
     PowerFx powerFx;
     Shop shop;
+    Gallery gallery;
+    AchievementScreen achievementScreen;
     std::array<Achievement, kAchievementCount> achievements{};
 
     ProgressFlags progressFlags;
@@ -176,3 +186,5 @@ struct Game {
 // Start-up of the record, then the constructor.
 void initGame(Game& game);
 void createGame(Game& game);
+// (Re)creates the one window, windowed or fullscreen; later draws use it.
+void createGameWindow(Game& game, bool fullscreen);

@@ -455,7 +455,9 @@ void applyVolumes(int masterVolume, Game& game)
         setSoundVolume(game.dialogue.typingSound, v);
     }
 
-    switch (game.state) {
+    // Over the pause (and the options opened from it) the paused round's
+    // musics follow the setting too.
+    switch (game.state == STATE_PAUSE ? game.stateBeforePause : game.state) {
     case STATE_MENU:
         setMusicVolume(audio.hubMusic, v);
         break;

@@ -1,11 +1,22 @@
 #pragma once
-// The options screen.
+// The options screen: the master volume knob, the fullscreen switch and the
+// controls picture. Reached from the hub, and over the pause.
 
 #include "engine/groups/options.h"
-
 #include "engine/pad_event.h"
 
 struct Game;
 
 void runOptions(Game& game);
+void initOptions(Game& game);
+void loopOptions(Game& game);
+void destroyOptions(Game& game);
 void eventsOptions(Game& game, const PadEvent& event);
+
+// The volume a knob position gives, and the knob position that gives a
+// volume back (so that opening the options keeps the volume as it was).
+float volumeFromKnob(float knobX);
+float knobFromVolume(float volume);
+
+// The knob follows controller 0's stick X on the volume row.
+void moveOptionsKnob(Game& game, float stickX);

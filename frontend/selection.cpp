@@ -359,6 +359,12 @@ void loopSelection(Game& game)
         }
         driftSelectionDecor(game.selection, game.dt);
         placeCursors(game);
+        // The shop opens on player 0's skin; the gallery knows every set.
+        game.shop.selectedSkin = game.players[0].skin;
+        for (int k = 0; k < game.nbPlayers && k < kMaxPlayers; ++k) {
+            game.gallery.loadedSkin[static_cast<std::size_t>(k)] =
+                game.players[static_cast<std::size_t>(k)].skin;
+        }
 
         clearWindow(game);
         drawSelectionScreen(game);

@@ -1,10 +1,13 @@
 // The front end's screens, as the main loop, handleEvents and drawScene
 // reach them.
 #include "engine/tables.h"
+#include "frontend/achievements_screen.h"
 #include "frontend/credits.h"
+#include "frontend/gallery.h"
 #include "frontend/hub.h"
 #include "frontend/options.h"
 #include "frontend/selection.h"
+#include "frontend/shop.h"
 
 void fillFrontendTables(Tables& tables)
 {
@@ -20,12 +23,24 @@ void fillFrontendTables(Tables& tables)
     hub.events = eventsMenu;
     hub.sceneDecor = drawHubDecor;
 
-    // Until the options have their pages the hub's portal shows an empty
-    // screen; from the pause the options come straight back.
-    tables.screens[STATE_OPTIONS].events = eventsOptions;
+    ScreenEntry& options = tables.screens[STATE_OPTIONS];
+    options.run = runOptions;
+    options.events = eventsOptions;
     tables.optionsOverPause = runOptions;
 
     ScreenEntry& credits = tables.screens[STATE_CREDITS];
     credits.run = runCredits;
     credits.events = eventsCredits;
+
+    ScreenEntry& gallery = tables.screens[STATE_GALLERY];
+    gallery.run = runGallery;
+    gallery.events = eventsGallery;
+
+    ScreenEntry& shop = tables.screens[STATE_SHOP];
+    shop.run = runShop;
+    shop.events = eventsShop;
+
+    ScreenEntry& board = tables.screens[STATE_ACHIEVEMENTS];
+    board.run = runAchievementsScreen;
+    board.events = eventsAchievementsScreen;
 }

@@ -406,7 +406,7 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 }
 
 // A frame nobody looks at still runs every update and every draw call, but
-// the rasteriser fills none of its pixels: an empty scissor box discards
+// the rasteriser writes none of its pixels: a closed colour mask discards
 // them. Frames shortly before a screenshot are filled, since a closing
 // transition shows the frame it began on until the screen is covered.
 constexpr long kFilledBeforeShot = 64;
@@ -426,12 +426,10 @@ void setFrameFilled(Game& game, bool filled)
     if (window == nullptr || sfRenderWindow_setActive(window, sfTrue) == 0) {
         return;
     }
-    if (filled) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glScissor(0, 0, 0, 0);
-        glEnable(GL_SCISSOR_TEST);
-    }
+    // A colour mask, not a scissor box: the font's glyph pages grow by a
+    // framebuffer copy, which a scissor box would cut (letters went missing).
+    const GLboolean write = filled ? GL_TRUE : GL_FALSE;
+    glColorMask(write, write, write, write);
 }
 
 } // namespace
@@ -588,6 +586,11 @@ int main(int argc, char** argv)
             player.selectedPower = run.scenario.startPlayers[static_cast<std::size_t>(i)].power;
             player.powerType = player.selectedPower;
             preparePlayerForPlay(game, i);
+            // What the selection tells the gallery and the shop.
+            game.gallery.loadedSkin[static_cast<std::size_t>(i)] = player.skin;
+            if (i == 0) {
+                game.shop.selectedSkin = player.skin;
+            }
             // The hub spots leaving the selection gives.
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};

@@ -231,6 +231,37 @@ const std::map<std::string, Getter>& gameValues()
         {"pauseItem", [](Game& g) { return g.pause.pauseItem; }},
         {"rewardState", [](Game& g) { return g.reward.rewardState; }},
         {"dialogueIndex", [](Game& g) { return g.dialogue.dialogueIndex; }},
+        {"optionsRow", [](Game& g) { return g.options.optionsRow; }},
+        {"optionsPage", [](Game& g) { return g.options.optionsPage; }},
+        {"fullscreen", [](Game& g) { return g.options.fullscreen; }},
+        {"achievementCursor", [](Game& g) { return g.progressFlags.achievementCursor; }},
+        {"galleryTab", [](Game& g) { return g.gallery.galleryTab; }},
+        {"shopTab", [](Game& g) { return g.shop.shopTab; }},
+        {"selectedSkin", [](Game& g) { return g.shop.selectedSkin; }},
+        {"skinConfirmOpen", [](Game& g) { return g.shop.skinConfirmOpen; }},
+        {"chestOpening", [](Game& g) { return g.shop.chestOpening; }},
+        {"selectedChest", [](Game& g) { return g.shop.selectedChest; }},
+        // The owned skins as bits: skin k is 2 to the power k.
+        {"ownedSkins",
+         [](Game& g) {
+             int mask = 0;
+             for (std::size_t k = 0; k < g.shop.skinOwned.size(); ++k) {
+                 mask |= g.shop.skinOwned[k] == 1 ? 1 << k : 0;
+             }
+             return mask;
+         }},
+        // The loudest of the rounds' world musics (-1 without audio).
+        {"worldMusicVolume",
+         [](Game& g) {
+             double loudest = -1.0;
+             for (const Music* m : {&g.audio.musicAdventure, &g.audio.musicHorror,
+                                    &g.audio.musicRetro, &g.audio.musicSciFi}) {
+                 if (*m) {
+                     loudest = std::max(loudest, static_cast<double>(sfMusic_getVolume(m->get())));
+                 }
+             }
+             return loudest;
+         }},
         {"roundsPlayed", [](Game& g) { return g.tournament.roundsPlayed; }},
         {"score0", [](Game& g) { return g.tournament.tournamentScores[0]; }},
         {"score1", [](Game& g) { return g.tournament.tournamentScores[1]; }},

@@ -117,3 +117,20 @@ TEST_F(VolumeTest, VolumeZeroSilencesEveryScreen)
         EXPECT_EQ(sfMusic_getVolume(m->get()), 0.0f);
     }
 }
+
+TEST_F(VolumeTest, OptionsOverThePauseReachTheRoundsMusics)
+{
+    for (const int paused : {STATE_TOURNAMENT_ROUND, STATE_STORY_LEVEL}) {
+        game->state = STATE_PAUSE;
+        game->stateBeforePause = paused;
+        game->optionsFromPause = 1;
+        applyVolumes(0, *game);
+        for (Music* m : worldMusics()) {
+            EXPECT_EQ(sfMusic_getVolume(m->get()), 0.0f);
+        }
+        applyVolumes(40, *game);
+        for (Music* m : worldMusics()) {
+            EXPECT_NEAR(sfMusic_getVolume(m->get()), 36.0f, 1e-3);
+        }
+    }
+}

@@ -25,6 +25,10 @@ from . import victory_art; FAMILIES.append(victory_art)  # noqa: E402,E702
 from . import chaserush_art; FAMILIES.append(chaserush_art)  # noqa: E402,E702
 from . import colorrush_art; FAMILIES.append(colorrush_art)  # noqa: E402,E702
 from . import laserrush_art; FAMILIES.append(laserrush_art)  # noqa: E402,E702
+from . import options_art; FAMILIES.append(options_art)  # noqa: E402,E702
+from . import board_art; FAMILIES.append(board_art)  # noqa: E402,E702
+from . import gallery_art; FAMILIES.append(gallery_art)  # noqa: E402,E702
+from . import shop_art; FAMILIES.append(shop_art)  # noqa: E402,E702
 from . import hazards_art; FAMILIES.append(hazards_art)  # noqa: E402,E702
 from . import story_select_art; FAMILIES.append(story_select_art)  # noqa: E402,E702
 from . import w1l2_art; FAMILIES.append(w1l2_art)  # noqa: E402,E702
