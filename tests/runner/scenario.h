@@ -28,6 +28,8 @@ struct Scenario {
     bool bareRoundCountdown = false;   // ... behind the start countdown
     // Start in a tournament round of this mini-game: id, MapId, round seconds.
     std::optional<std::array<int, 3>> round;
+    // The games the breaks' roulettes land on, round 2 first.
+    std::vector<int> roulette;
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path
