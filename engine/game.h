@@ -17,6 +17,7 @@
 #include "engine/groups/scroll_platforms.h"
 #include "engine/groups/selection.h"
 #include "engine/groups/shop.h"
+#include "engine/groups/story_run.h"
 #include "engine/groups/story_select.h"
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
@@ -58,6 +59,24 @@ struct PowerFx {
     Sound shockwaveSound;
 };
 
+// One emote bubble per player; the pictures by emote number.
+struct Emotes {
+    std::array<Sprite, 4> emoteSprites;
+    std::array<sfVector2f, kMaxPlayers> emoteScale{};
+    std::array<float, kMaxPlayers> emoteTimer{};
+    std::array<short, kMaxPlayers> emoteId{};
+};
+
+// What the achievement rules read, raised where it happens.
+struct ProgressFlags {
+    int achievementCursor = 0;
+    std::array<int, 3> actCompleted{};
+    std::array<int, 2> hubEndReached{};
+    int hubSecretSpotHit = 0;
+    std::array<int, 7> portalVisited{};
+    std::array<int, 5> powerUsed{};
+};
+
 struct EndGame {
     int endGameRunning = 0;
     int endPushCount = 0;
@@ -80,11 +99,7 @@ struct Game {
 
     Hub hub;
 
-    // emotes
-    std::array<Sprite, 4> emoteSprites;
-    std::array<sfVector2f, kMaxPlayers> emoteScale{};
-    std::array<float, kMaxPlayers> emoteTimer{};
-    std::array<short, kMaxPlayers> emoteId{};
+    Emotes emotes;
 
     // screenState
     int state = STATE_SELECTION;
@@ -114,6 +129,7 @@ struct Game {
 
     StorySelect storySelect;
     W1L2Art w1l2;
+    StoryRun storyRun;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;
@@ -121,13 +137,7 @@ struct Game {
     Shop shop;
     std::array<Achievement, kAchievementCount> achievements{};
 
-    // progressFlags
-    int achievementCursor = 0;
-    std::array<int, 3> actCompleted{};
-    std::array<int, 2> hubEndReached{};
-    int hubSecretSpotHit = 0;
-    std::array<int, 7> portalVisited{};
-    std::array<int, 5> powerUsed{};
+    ProgressFlags progressFlags;
 
     // misc
     Sprite selectionBackground;

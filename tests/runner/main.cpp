@@ -286,9 +286,17 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
 }
 
 // Puts the game where a long stretch of play would: `set delivered I N`
-// (player I has delivered N items), `set player I dead N`.
+// (player I has delivered N items), `set player I dead N`, `set levelTime S`
+// (a story level's clock shows S seconds left).
 void setGameValue(Game& game, const std::vector<std::string>& w)
 {
+    if (w[1] == "levelTime" && w.size() == 3) {
+        game.storyRun.timeLeft = std::stof(w[2]);
+        return;
+    }
+    if (w.size() < 4) {
+        return;
+    }
     const auto index = static_cast<std::size_t>(std::stol(w[2]));
     if (index >= kMaxPlayers) {
         return;

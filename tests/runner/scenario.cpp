@@ -46,7 +46,7 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands(
         {"connect", {1, 1}}, {"disconnect", {1, 1}}, {"press", {2, 2}},      {"release", {2, 2}},
         {"tap", {2, 2}},     {"axis", {3, 3}},       {"screenshot", {1, 1}}, {"check", {3, 8}},
         {"close", {0, 0}},   {"end", {0, 0}},        {"print", {1, 8}},      {"dialogue", {1, 1}},
-        {"reward", {0, 0}},  {"set", {3, 4}},
+        {"reward", {0, 0}},  {"set", {2, 4}},
     };
     return table;
 }
@@ -240,7 +240,7 @@ const std::map<std::string, Getter>& gameValues()
          }},
         {"carried", [](Game& g) { return g.collect.carried[0]; }},
         {"pickupCount", [](Game& g) { return g.collect.pickupCount; }},
-        {"actCompleted", [](Game& g) { return g.actCompleted[0]; }},
+        {"actCompleted", [](Game& g) { return g.progressFlags.actCompleted[0]; }},
     };
     return table;
 }
