@@ -484,6 +484,13 @@ int main(int argc, char** argv)
     platform.timing = run.options.timing;
 
     platform.beforeDisplay = [&run](Game& g) {
+        // A scripted roulette: the break on screen leads to the next game of the list.
+        const int played = g.tournament.roundsPlayed;
+        if (g.state == STATE_BREAK && played >= 1 &&
+            played <= static_cast<int>(run.scenario.roulette.size())) {
+            g.tournament.picks[static_cast<std::size_t>(played)] =
+                run.scenario.roulette[static_cast<std::size_t>(played - 1)];
+        }
         if (run.soak.frames > 0) {
             soakFrame(g, run.soak);
             if (!run.soak.failure.empty()) {

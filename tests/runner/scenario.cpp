@@ -105,6 +105,13 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
         } else if (head == "fps" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 10 && value <= 240) {
             scenario.framesPerSecond = static_cast<int>(value);
+        } else if (head == "roulette" && words.size() >= 2) {
+            for (std::size_t k = 1; k < words.size(); ++k) {
+                if (!parseLongWord(words[k], value) || value < 1 || value > 9) {
+                    return fail("roulette GAME...");
+                }
+                scenario.roulette.push_back(static_cast<int>(value));
+            }
         } else if (head == "players" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 1 && value <= 4) {
             scenario.players = static_cast<int>(value);
@@ -296,6 +303,16 @@ const std::map<std::string, Getter>& gameValues()
         {"bombCount", [](Game& g) { return g.fight.bombCount; }},
         {"trapCount", [](Game& g) { return g.fight.trapCount; }},
         {"aliveBlocks", [](Game& g) { return aliveBlocks(g); }},
+        // The games of the rounds played so far as digits, round 1 first.
+        {"playedGames",
+         [](Game& g) {
+             double digits = 0.0;
+             const int rounds = std::clamp(g.tournament.roundsPlayed, 0, 15);
+             for (int r = 0; r < rounds; ++r) {
+                 digits = digits * 10.0 + g.tournament.picks[static_cast<std::size_t>(r)];
+             }
+             return digits;
+         }},
         {"storyWorld", [](Game& g) { return g.storySelect.storyWorld; }},
         {"storyLevel", [](Game& g) { return g.storySelect.storyLevel; }},
         {"worldCursor", [](Game& g) { return g.storySelect.worldCursor; }},

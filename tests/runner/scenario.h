@@ -29,6 +29,8 @@ struct Scenario {
     // Start in a tournament round of this mini-game: id, MapId, round seconds.
     std::optional<std::array<int, 3>> round;
     std::optional<int> framesPerSecond; // of the scripted clock (default 120)
+    // The games the breaks' roulettes land on, round 2 first.
+    std::vector<int> roulette;
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path
