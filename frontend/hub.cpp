@@ -430,8 +430,7 @@ void initMenu(Game& game)
 void loopMenu(Game& game)
 {
     Hub& hub = game.hub;
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
+    beginScreenLoop(game);
     while (game.state == STATE_MENU) {
         placeHubCamera(game);
         updateJoysticks(game);
