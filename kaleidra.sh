@@ -38,10 +38,8 @@ run_fuzzers() {
     echo "== fuzzing the $target reader"
     corpus=$(mktemp -d)
     find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true
-    # The map reader still loads its pictures as it reads.
-    local display=()
-    [ "$target" = map ] && display=(with_display)
-    if ASAN_OPTIONS=detect_leaks=0 "${display[@]}" "build-fuzz/tests/fuzz/$target-fuzz" "$@" -close_fd_mask=1 \
+    # The readers make plain records, no picture: no display is needed.
+    if ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target-fuzz" "$@" -close_fd_mask=1 \
       "$corpus" >"build-fuzz/$target-fuzz.log" 2>&1; then
       tail -n 1 "build-fuzz/$target-fuzz.log"
     else

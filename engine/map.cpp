@@ -4,11 +4,15 @@
 #include "engine/game.h"
 #include "engine/map_common.h"
 #include "engine/platform.h"
+#include "engine/savings.h"
 #include "engine/shared.h"
+#include "engine/words.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <istream>
+#include <limits>
+#include <sstream>
 #include <utility>
 
 using namespace mapdetail;
@@ -46,13 +50,52 @@ int declaredCount(int n)
     return std::clamp(n, 0, kMaxDeclaredEntries);
 }
 
-// A file that cannot be opened reads as empty; it is named once on the console.
-void openMapFile(Game& game, const std::string& path, std::ifstream& file)
+// A map file read whole (its editor's byte-order mark skipped), so that a
+// reader that gives up on an entry can name its line. A file that cannot be
+// read reads as empty; it is named once on the console.
+struct MapText {
+    std::string path;
+    std::string text;
+    std::istringstream in;
+};
+
+void openMapFile(Game& game, const std::string& path, MapText& file)
 {
-    file.open(path);
-    if (!file.is_open()) {
+    file.path = path;
+    const auto text = readWholeFile(path);
+    if (!text) {
         reportLoadFailure(game, path);
+        return;
     }
+    file.text = std::string(skipByteOrderMark(*text));
+    file.in.str(file.text);
+}
+
+// A word where a number stands ("nan", a name, a number past the range)
+// fails the stream, which would end the file there: the entry is dropped,
+// the console names the file and the line, and reading goes on at the next
+// line.
+void skipBadEntry(MapText& file)
+{
+    std::istringstream& in = file.in;
+    if (!in.fail()) {
+        return;
+    }
+    const bool atEnd = in.eof();
+    in.clear();
+    std::streamoff at = in.tellg();
+    if (at < 0 || static_cast<std::size_t>(at) > file.text.size()) {
+        at = static_cast<std::streamoff>(file.text.size());
+    }
+    const auto line =
+        1 + std::count(file.text.begin(), file.text.begin() + static_cast<long>(at), '\n');
+    std::printf("Carte %s, ligne %ld : entrée illisible, ignorée\n", file.path.c_str(),
+                static_cast<long>(line));
+    if (atEnd) {
+        in.setstate(std::ios::eofbit);
+        return;
+    }
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
 // Entries beyond the table that "BASIC" declared are read and dropped.
@@ -189,8 +232,9 @@ void readAnim(Game& game, Map& map, std::istream& in, const std::string& folder,
 
 void readLayer(Game& game, Map& map, const std::string& folder, const std::string& file, int layer)
 {
-    std::ifstream in;
-    openMapFile(game, folder + file, in);
+    MapText text;
+    openMapFile(game, folder + file, text);
+    std::istringstream& in = text.in;
     std::string word;
     while (in >> word) {
         if (word == "mover") {
@@ -200,6 +244,7 @@ void readLayer(Game& game, Map& map, const std::string& folder, const std::strin
         } else if (word == "anim") {
             readAnim(game, map, in, folder, layer);
         }
+        skipBadEntry(text);
     }
 }
 
@@ -258,14 +303,16 @@ void loadMap(Game& game, int theme)
 
 void readMapDefinition(Game& game, const std::string& folder, Map& map)
 {
-    std::ifstream in;
-    openMapFile(game, folder + "def.txt", in);
+    MapText text;
+    openMapFile(game, folder + "def.txt", text);
+    std::istringstream& in = text.in;
     std::string word;
     while (in >> word) {
         if (word == "BASIC" || word == "ANIM" || word == "POSITION") {
             int n = 0;
             if (!(in >> n)) {
-                break;
+                skipBadEntry(text);
+                continue;
             }
             if (word == "BASIC") {
                 map.decor.clear();
@@ -312,8 +359,9 @@ void readPlatformSet(Game& game, Map& map, const std::string& folder, const std:
                      int positionCount)
 {
     {
-        std::ifstream in;
-        openMapFile(game, folder + file, in);
+        MapText text;
+        openMapFile(game, folder + file, text);
+        std::istringstream& in = text.in;
         std::string word;
         while (in >> word) {
             const int size = sizeClassOf(word);
@@ -322,7 +370,8 @@ void readPlatformSet(Game& game, Map& map, const std::string& folder, const std:
             }
             int n = 0;
             if (!(in >> n)) {
-                break;
+                skipBadEntry(text);
+                continue;
             }
             std::vector<std::string> pictures;
             for (int i = 0; i < n; ++i) {
@@ -355,15 +404,17 @@ void readPlatformSet(Game& game, Map& map, const std::string& folder, const std:
 
 void readPlatformPositions(Game& game, Map& map, const std::string& path)
 {
-    std::ifstream in;
-    openMapFile(game, path, in);
+    MapText text;
+    openMapFile(game, path, text);
+    std::istringstream& in = text.in;
     std::string word;
     int next = 0;
     while (in >> word) {
         if (word == "TOTAL") {
             int n = 0;
             if (!(in >> n)) {
-                break;
+                skipBadEntry(text);
+                continue;
             }
             n = declaredCount(n);
             map.platforms.assign(static_cast<std::size_t>(n), Platform{});
@@ -382,6 +433,7 @@ void readPlatformPositions(Game& game, Map& map, const std::string& path)
             p.blockCount = setCount(map, size);
         }
         readPlatformEntry(game, map, index, in, setCount(map, size));
+        skipBadEntry(text);
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -814,4 +816,61 @@ TEST(MapRuntime, EveryServiceIsHarmlessWithoutAMap)
     EXPECT_FLOAT_EQ(x, 10.0f);
     EXPECT_FLOAT_EQ(y, 20.0f);
     EXPECT_EQ(game->map, nullptr);
+}
+
+// One bad word in a layout (a name or "nan" where a number stands, an
+// editor's byte-order mark) drops that entry only: the platforms after it
+// are still there, and the console names the file and the line.
+TEST(MapLoading, BadEntryIsNamedAndSkippedAlone)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<bool> solid; // at each of the three spots
+        std::string console;     // part of the console, "" for silence
+    };
+    const std::vector<Case> cases{
+        {"a word for x",
+         "TOTAL 3\nSMALL 100 900 0\nSMALL x 500 0\nSMALL 300 700 0\n",
+         {true, false, true},
+         "layout.txt, ligne 3"},
+        {"nan for y",
+         "TOTAL 3\nSMALL 100 900 0\nSMALL 700 nan 0\nSMALL 300 700 0\n",
+         {true, false, true},
+         "layout.txt, ligne 3"},
+        {"unreadable total",
+         "TOTAL many\nTOTAL 3\nSMALL 100 900 0\nSMALL 700 500 0\nSMALL 300 700 0\n",
+         {true, true, true},
+         "ligne 1"},
+        {"byte-order mark",
+         "\xEF\xBB\xBFTOTAL 3\nSMALL 100 900 0\nSMALL 700 500 0\nSMALL 300 700 0\n",
+         {true, true, true},
+         ""},
+        {"cut at the end",
+         "TOTAL 3\nSMALL 100 900 0\nSMALL 700 500 0\nSMALL 300",
+         {true, true, false},
+         "ligne 4"},
+    };
+    const std::array<sfVector2f, 3> spots{sfVector2f{110.0f, 910.0f}, sfVector2f{710.0f, 510.0f},
+                                          sfVector2f{310.0f, 710.0f}};
+    ScratchDir scratch("bin", {"maps"});
+    auto game = makeScriptedGame(false);
+    for (const Case& c : cases) {
+        std::ofstream(scratch.root() / "maps" / "layout.txt", std::ios::binary) << c.text;
+        Map positions;
+        positions.smallCount = 2;
+        testing::internal::CaptureStdout();
+        readPlatformPositions(*game, positions, "../maps/layout.txt");
+        const std::string console = testing::internal::GetCapturedStdout();
+        game->map = std::make_unique<Map>(std::move(positions));
+        for (std::size_t k = 0; k < spots.size(); ++k) {
+            EXPECT_EQ(isSolidAt(*game, spots[k].x, spots[k].y), c.solid[k] ? 1 : 0)
+                << c.what << ", spot " << k;
+        }
+        if (c.console.empty()) {
+            EXPECT_EQ(console, "") << c.what;
+        } else {
+            EXPECT_NE(console.find(c.console), std::string::npos) << c.what << ": " << console;
+        }
+    }
 }
