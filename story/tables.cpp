@@ -7,6 +7,7 @@
 #include "story/story_select.h"
 #include "story/w1l1.h"
 #include "story/w1l2.h"
+#include "story/w1l3.h"
 #include "story/w1l5.h"
 
 namespace {
@@ -29,6 +30,7 @@ void fillStoryTables(Tables& tables)
 
     tables.storyLevels[0][0] = w1l1Mode();
     tables.storyLevels[0][1] = w1l2Mode();
+    tables.storyLevels[0][2] = w1l3Mode();
     tables.storyLevels[0][3] = w1l4Mode();
     tables.storyLevels[0][4] = w1l5Mode();
     tables.storyLevels[1][3] = w2l4Mode();

@@ -314,6 +314,10 @@ void setGameValue(Game& game, const std::vector<std::string>& w)
         game.storyRun.timeLeft = std::stof(w[2]);
         return;
     }
+    if (w[1] == "captures" && w.size() == 3) {
+        game.drone.zonePoints[0] = std::stof(w[2]); // the drone zone's shared count
+        return;
+    }
     if (w.size() < 4) {
         return;
     }

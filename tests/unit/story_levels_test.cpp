@@ -5,6 +5,7 @@
 #include "story/scroll_levels.h"
 #include "story/story_level.h"
 #include "story/w1l1.h"
+#include "story/w1l3.h"
 #include "story/w1l5.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,45 @@ TEST_F(StoryLevelsTest, W1L1UnlocksOnlyWithSomeoneStanding)
         EXPECT_EQ(game->levelUnlocked[0][1], standing ? 1 : 0);
         EXPECT_EQ(game->storySelect.storyLevel, standing ? 1 : 0);
     }
+}
+
+TEST_F(StoryLevelsTest, W1L3DecidesWhenTheTimeIsUp)
+{
+    struct Case {
+        float captures;
+        const char* dialogue;
+        short won;
+    };
+    for (const Case& c : {Case{2.0f, "W1L3Outro", 1}, Case{1.0f, "LOST", 0},
+                          Case{3.0f, "W1L3Outro", 1}}) {
+        game->levelFlags = LevelFlags{};
+        game->levelStates.w1l3.timeUp = 0;
+        game->drone.hudTimer = 0.0f;
+        game->drone.zonePoints[0] = c.captures;
+        everyFrameW1L3(*game);
+        EXPECT_EQ(game->dialogue.dialogueName, c.dialogue) << c.captures;
+        EXPECT_EQ(game->levelFlags.won, c.won) << c.captures;
+        EXPECT_EQ(capturesLeftW1L3(*game), c.captures >= 2.0f ? 0 : 1);
+    }
+}
+
+TEST_F(StoryLevelsTest, W1L3CapturesAfterTheLossOpenNothing)
+{
+    game->levelUnlocked[0] = {1, 1, 1, 0, 0};
+    game->levelFlags = LevelFlags{};
+    game->levelStates.w1l3.timeUp = 0;
+    game->drone.hudTimer = 0.0f;
+    game->drone.zonePoints[0] = 1.0f;
+    everyFrameW1L3(*game); // "LOST"
+    game->drone.zonePoints[0] = 2.0f; // captured during the run-out
+    game->drone.hudTimer = -1.5f;
+    game->dialogue.dialogueActive = 0;
+    everyFrameW1L3(*game); // the closing starts
+    cover();
+    everyFrameW1L3(*game);
+    EXPECT_EQ(game->levelFlags.finished, 1);
+    EXPECT_EQ(game->levelUnlocked[0][3], 0);
+    EXPECT_EQ(game->storySelect.storyLevel, 2);
 }
 
 TEST_F(StoryLevelsTest, W1L5PadlocksGoOnePerKey)
