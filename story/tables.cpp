@@ -5,6 +5,10 @@
 #include "story/story_level.h"
 #include "story/story_select.h"
 #include "story/w1l2.h"
+#include "story/w2l1.h"
+#include "story/w2l3.h"
+#include "story/w3l1.h"
+#include "story/w3l4.h"
 
 namespace {
 
@@ -25,4 +29,8 @@ void fillStoryTables(Tables& tables)
     tables.screens[STATE_STORY_LEVEL].run = runStoryLevelOfSelection;
 
     tables.storyLevels[0][1] = w1l2Mode();
+    tables.storyLevels[1][0] = w2l1Mode();
+    tables.storyLevels[1][2] = w2l3Mode();
+    tables.storyLevels[2][0] = w3l1Mode();
+    tables.storyLevels[2][3] = w3l4Mode();
 }
