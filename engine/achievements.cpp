@@ -82,14 +82,14 @@ bool twoScoresEqual(const Game& game)
 
 void hubRules(Game& game)
 {
-    if (allSet(game.portalVisited)) {
+    if (allSet(game.progressFlags.portalVisited)) {
         unlockAchievement(game, ACH_EYE);
     }
     // Tested before this pass raises the flags: WALK comes one pass later.
-    if (allSet(game.hubEndReached) && !isUnlocked(game, ACH_WALK)) {
+    if (allSet(game.progressFlags.hubEndReached) && !isUnlocked(game, ACH_WALK)) {
         unlockAchievement(game, ACH_WALK);
     }
-    if (game.hubSecretSpotHit == 1) {
+    if (game.progressFlags.hubSecretSpotHit == 1) {
         unlockAchievement(game, ACH_VEXO);
     }
     if (game.endGame.endPushCount >= 10 && !isUnlocked(game, ACH_CHICKEN)) {
@@ -98,10 +98,10 @@ void hubRules(Game& game)
     for (int i = 0; i < playersInPlay(game); ++i) {
         const Player& p = player(game, i);
         if (p.x <= -100.0f) {
-            game.hubEndReached[0] = 1;
+            game.progressFlags.hubEndReached[0] = 1;
         }
         if (p.x >= 3940.0f) {
-            game.hubEndReached[1] = 1;
+            game.progressFlags.hubEndReached[1] = 1;
         }
         if (p.vx >= 10.0f && !isUnlocked(game, ACH_FIRST_WALK)) {
             unlockAchievement(game, ACH_FIRST_WALK);
@@ -111,9 +111,9 @@ void hubRules(Game& game)
 
 void storyRules(Game& game)
 {
-    for (std::size_t act = 0; act < game.actCompleted.size(); ++act) {
+    for (std::size_t act = 0; act < game.progressFlags.actCompleted.size(); ++act) {
         const auto id = static_cast<AchievementId>(ACH_FIRST_ACT + static_cast<int>(act));
-        if (game.actCompleted[act] == 1 && at(game, id).pending == 0) {
+        if (game.progressFlags.actCompleted[act] == 1 && at(game, id).pending == 0) {
             unlockAchievement(game, id);
         }
     }
@@ -127,7 +127,7 @@ void playRules(Game& game)
     if (someoneDead(game) && !isUnlocked(game, ACH_DIE)) {
         unlockAchievement(game, ACH_DIE);
     }
-    if (allSet(game.powerUsed)) {
+    if (allSet(game.progressFlags.powerUsed)) {
         unlockAchievement(game, ACH_ALL_POWERS);
     }
 }

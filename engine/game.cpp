@@ -61,10 +61,10 @@ void createGame(Game& game)
         "../Images/Emotes/DAB.png", "../Images/Emotes/What_the_cot.png",
         "../Images/Emotes/Patate.png", "../Images/Emotes/DAB.png"};
     for (std::size_t i = 0; i < emotes.size(); ++i) {
-        game.emoteSprites[i] = createSprite(game, emotes[i], ORIGIN_CENTRE);
-        game.emoteId[i] = 0;
-        game.emoteScale[i] = sfVector2f{0.0f, 0.0f};
-        game.emoteTimer[i] = 6.0f;
+        game.emotes.emoteSprites[i] = createSprite(game, emotes[i], ORIGIN_CENTRE);
+        game.emotes.emoteId[i] = 0;
+        game.emotes.emoteScale[i] = sfVector2f{0.0f, 0.0f};
+        game.emotes.emoteTimer[i] = 6.0f;
     }
 
     game.secretStep = 0;

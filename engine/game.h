@@ -59,6 +59,24 @@ struct PowerFx {
     Sound shockwaveSound;
 };
 
+// One emote bubble per player; the pictures by emote number.
+struct Emotes {
+    std::array<Sprite, 4> emoteSprites;
+    std::array<sfVector2f, kMaxPlayers> emoteScale{};
+    std::array<float, kMaxPlayers> emoteTimer{};
+    std::array<short, kMaxPlayers> emoteId{};
+};
+
+// What the achievement rules read, raised where it happens.
+struct ProgressFlags {
+    int achievementCursor = 0;
+    std::array<int, 3> actCompleted{};
+    std::array<int, 2> hubEndReached{};
+    int hubSecretSpotHit = 0;
+    std::array<int, 7> portalVisited{};
+    std::array<int, 5> powerUsed{};
+};
+
 struct EndGame {
     int endGameRunning = 0;
     int endPushCount = 0;
@@ -81,11 +99,7 @@ struct Game {
 
     Hub hub;
 
-    // emotes
-    std::array<Sprite, 4> emoteSprites;
-    std::array<sfVector2f, kMaxPlayers> emoteScale{};
-    std::array<float, kMaxPlayers> emoteTimer{};
-    std::array<short, kMaxPlayers> emoteId{};
+    Emotes emotes;
 
     // screenState
     int state = STATE_SELECTION;
@@ -123,13 +137,7 @@ struct Game {
     Shop shop;
     std::array<Achievement, kAchievementCount> achievements{};
 
-    // progressFlags
-    int achievementCursor = 0;
-    std::array<int, 3> actCompleted{};
-    std::array<int, 2> hubEndReached{};
-    int hubSecretSpotHit = 0;
-    std::array<int, 7> portalVisited{};
-    std::array<int, 5> powerUsed{};
+    ProgressFlags progressFlags;
 
     // misc
     Sprite selectionBackground;

@@ -43,7 +43,7 @@ void punch(Game& game, int i)
     p.attacking = 1;
     if (game.state == STATE_MENU && p.x >= 1837.5f && p.x <= 2003.5f && p.y >= 303.0f &&
         p.y <= 451.0f) {
-        game.hubSecretSpotHit = 1;
+        game.progressFlags.hubSecretSpotHit = 1;
     }
     p.animState = ANIM_ATTACK;
     playSound(game.audio.punchSound);
@@ -214,9 +214,9 @@ void pollEmotes(Game& game)
         }
         if (emote >= 0) {
             const auto slot = static_cast<std::size_t>(i);
-            game.emoteId[slot] = static_cast<short>(emote);
-            game.emoteTimer[slot] = 0.0f;
-            game.emoteScale[slot] = sfVector2f{0.0f, 0.0f};
+            game.emotes.emoteId[slot] = static_cast<short>(emote);
+            game.emotes.emoteTimer[slot] = 0.0f;
+            game.emotes.emoteScale[slot] = sfVector2f{0.0f, 0.0f};
         }
     }
 }

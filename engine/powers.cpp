@@ -89,8 +89,8 @@ void usePower(Game& game, int playerIndex, int powerType)
     if (player.powerReady != 1 || player.dead != 0) {
         return;
     }
-    if (powerType >= 0 && powerType < static_cast<int>(game.powerUsed.size())) {
-        game.powerUsed[static_cast<std::size_t>(powerType)] = 1;
+    if (powerType >= 0 && powerType < static_cast<int>(game.progressFlags.powerUsed.size())) {
+        game.progressFlags.powerUsed[static_cast<std::size_t>(powerType)] = 1;
     }
     const int ran = runActivation(game, playerIndex, powerType);
     // The shockwave is instant: a power already running keeps its time.

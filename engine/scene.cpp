@@ -57,13 +57,13 @@ void drawEmote(Game& game, int i)
 {
     const auto slot = static_cast<std::size_t>(i);
     const Player& p = game.players[slot];
-    float& timer = game.emoteTimer[slot];
-    sfVector2f& scale = game.emoteScale[slot];
+    float& timer = game.emotes.emoteTimer[slot];
+    sfVector2f& scale = game.emotes.emoteScale[slot];
     if (timer < 3.0f) {
         timer += game.dt;
     }
-    const auto id = static_cast<std::size_t>(std::clamp<int>(game.emoteId[slot], 0, 3));
-    const Sprite& bubble = game.emoteSprites[id];
+    const auto id = static_cast<std::size_t>(std::clamp<int>(game.emotes.emoteId[slot], 0, 3));
+    const Sprite& bubble = game.emotes.emoteSprites[id];
     if (bubble) {
         sfSprite_setScale(bubble.get(), scale);
     }

@@ -97,29 +97,29 @@ Sprite* menuSlot(Hub& hub, MenuPicture picture)
 {
     switch (picture) {
     case MENU_BACKGROUND:
-        return &hub.hubBackground;
+        return &hub.pictures.hubBackground;
     case MENU_MIDDLEGROUND:
-        return &hub.hubMiddleground;
+        return &hub.pictures.hubMiddleground;
     case MENU_FOREGROUND:
-        return &hub.hubForeground;
+        return &hub.pictures.hubForeground;
     case MENU_STORY:
-        return &hub.panelStory;
+        return &hub.pictures.panelStory;
     case MENU_TOURNAMENT:
-        return &hub.panelTournament;
+        return &hub.pictures.panelTournament;
     case MENU_OPTIONS:
-        return &hub.panelOptions;
+        return &hub.pictures.panelOptions;
     case MENU_CREDITS:
-        return &hub.panelCredits;
+        return &hub.pictures.panelCredits;
     case MENU_GALLERY:
-        return &hub.panelGallery;
+        return &hub.pictures.panelGallery;
     case MENU_SHOP:
-        return &hub.panelShop;
+        return &hub.pictures.panelShop;
     case MENU_QUIT:
-        return &hub.panelQuit;
+        return &hub.pictures.panelQuit;
     case MENU_ADD_PLAYERS:
-        return &hub.panelAddPlayers;
+        return &hub.pictures.panelAddPlayers;
     case MENU_ACHIEVEMENTS:
-        return &hub.panelAchievements;
+        return &hub.pictures.panelAchievements;
     case MENU_CADRE:
     case kMenuPictureCount:
         break;
@@ -146,7 +146,7 @@ void loadMenuPictures(Game& game)
     }
     for (const MenuRecord& record : list.records) {
         if (record.picture == MENU_CADRE) {
-            for (Sprite& frame : hub.hubFrames) {
+            for (Sprite& frame : hub.pictures.hubFrames) {
                 frame = createSprite(game, record.path, ORIGIN_CENTRE);
             }
         } else if (Sprite* slot = menuSlot(hub, record.picture)) {
@@ -165,8 +165,8 @@ void setScale(const Sprite& sprite, float scale)
 
 void tintArrow(Hub& hub)
 {
-    if (hub.hubArrow) {
-        sfSprite_setColor(hub.hubArrow.get(), hub.hubArrowColour);
+    if (hub.pictures.hubArrow) {
+        sfSprite_setColor(hub.pictures.hubArrow.get(), hub.hubArrowColour);
     }
 }
 
@@ -201,7 +201,7 @@ void detectPortal(Game& game)
 {
     Hub& hub = game.hub;
     const Player& p = game.players[0];
-    const int portal = portalAt(hub.portalPos, textureSize(hub.panelStory), p.x, p.y);
+    const int portal = portalAt(hub.portalPos, textureSize(hub.pictures.panelStory), p.x, p.y);
     hub.selectedPortal =
         portal < 0 ? sfVector2f{0.0f, 0.0f} : hub.portalPos[static_cast<std::size_t>(portal)];
 }
@@ -224,7 +224,7 @@ int selectedPortalIndex(const Hub& hub)
 // Portals that always open their screen: the flag they raise and the state.
 void enterScreen(Game& game, std::size_t visitedFlag, int state)
 {
-    game.portalVisited[visitedFlag] = 1;
+    game.progressFlags.portalVisited[visitedFlag] = 1;
     runClosingSequence(game, state);
 }
 
@@ -337,27 +337,32 @@ void initMenu(Game& game)
     resetTournamentScores(game);
     loadMenuPictures(game);
 
-    hub.yButtonHint = createSprite(game, kPanelFolder + "Y_button.png", ORIGIN_CENTRE);
-    hub.portalRings[0] = createSprite(game, kPortalFolder + "contour_1.png", ORIGIN_CENTRE);
-    hub.portalRings[1] = createSprite(game, kPortalFolder + "contour_2.png", ORIGIN_CENTRE);
-    hub.portalRings[2] = createSprite(game, kPortalFolder + "contour_3.png", ORIGIN_CENTRE);
-    hub.portalRings[3] = createSprite(game, kPortalFolder + "tunnel_bleu.png", ORIGIN_CENTRE);
-    hub.portalStairs = createSprite(game, kPortalFolder + "escaliers.png", ORIGIN_CENTRE);
-    hub.hubArrow = createSprite(game, kPanelFolder + "fleche.png", ORIGIN_CENTRE);
-    hub.portalArt = createSprite(game, kPortalFolder + "portails.png", ORIGIN_CENTRE);
-    hub.portalCharacter = createSprite(game, kPortalFolder + "perso.png", ORIGIN_CENTRE);
+    hub.pictures.yButtonHint = createSprite(game, kPanelFolder + "Y_button.png", ORIGIN_CENTRE);
+    hub.pictures.portalRings[0] =
+        createSprite(game, kPortalFolder + "contour_1.png", ORIGIN_CENTRE);
+    hub.pictures.portalRings[1] =
+        createSprite(game, kPortalFolder + "contour_2.png", ORIGIN_CENTRE);
+    hub.pictures.portalRings[2] =
+        createSprite(game, kPortalFolder + "contour_3.png", ORIGIN_CENTRE);
+    hub.pictures.portalRings[3] =
+        createSprite(game, kPortalFolder + "tunnel_bleu.png", ORIGIN_CENTRE);
+    hub.pictures.portalStairs = createSprite(game, kPortalFolder + "escaliers.png", ORIGIN_CENTRE);
+    hub.pictures.hubArrow = createSprite(game, kPanelFolder + "fleche.png", ORIGIN_CENTRE);
+    hub.pictures.portalArt = createSprite(game, kPortalFolder + "portails.png", ORIGIN_CENTRE);
+    hub.pictures.portalCharacter = createSprite(game, kPortalFolder + "perso.png", ORIGIN_CENTRE);
 
     for (const Sprite* panel :
-         {&hub.panelOptions, &hub.panelGallery, &hub.panelCredits, &hub.panelShop, &hub.panelQuit,
-          &hub.panelAddPlayers, &hub.panelAchievements, &hub.hubFrames[1]}) {
+         {&hub.pictures.panelOptions, &hub.pictures.panelGallery, &hub.pictures.panelCredits,
+          &hub.pictures.panelShop, &hub.pictures.panelQuit, &hub.pictures.panelAddPlayers,
+          &hub.pictures.panelAchievements, &hub.pictures.hubFrames[1]}) {
         setScale(*panel, 0.5f);
     }
-    for (const Sprite& ring : hub.portalRings) {
+    for (const Sprite& ring : hub.pictures.portalRings) {
         setScale(ring, 0.6f);
     }
-    setScale(hub.portalStairs, 0.6f);
+    setScale(hub.pictures.portalStairs, 0.6f);
 
-    const sfVector2f storySize = textureSize(hub.panelStory);
+    const sfVector2f storySize = textureSize(hub.pictures.panelStory);
     hub.portalHalfSize = sfVector2f{storySize.x * 0.5f, storySize.y * 0.5f};
 
     game.hubView.reset(sfView_create());
@@ -432,19 +437,7 @@ void loopMenu(Game& game)
 void destroyMenu(Game& game)
 {
     Hub& hub = game.hub;
-    for (Sprite& ring : hub.portalRings) {
-        ring.reset();
-    }
-    for (Sprite& frame : hub.hubFrames) {
-        frame.reset();
-    }
-    for (Sprite* sprite :
-         {&hub.portalStairs, &hub.hubBackground, &hub.hubMiddleground, &hub.hubForeground,
-          &hub.panelOptions, &hub.panelGallery, &hub.panelCredits, &hub.panelShop, &hub.panelQuit,
-          &hub.panelAddPlayers, &hub.panelAchievements, &hub.panelStory, &hub.panelTournament,
-          &hub.yButtonHint, &hub.portalArt, &hub.portalCharacter, &hub.hubArrow}) {
-        sprite->reset();
-    }
+    hub.pictures = HubPictures{};
     // The window keeps its own copy of a view it was given.
     sfRenderWindow_setView(game.window.get(), game.defaultView.get());
     game.hubView.reset();
@@ -466,14 +459,14 @@ void drawHubDecor(Game& game)
 {
     Hub& hub = game.hub;
     sfRenderWindow* window = game.window.get();
-    drawSprite(hub.hubBackground, hub.hubBackgroundX, 0.0f, 0.0f, window);
-    drawSprite(hub.portalCharacter, hub.characterArtX - 0.5f * hub.hubBackgroundX,
+    drawSprite(hub.pictures.hubBackground, hub.hubBackgroundX, 0.0f, 0.0f, window);
+    drawSprite(hub.pictures.portalCharacter, hub.characterArtX - 0.5f * hub.hubBackgroundX,
                hub.characterArtY, 0.0f, window);
-    drawSprite(hub.portalArt, hub.portalArtPos.x - 0.5f * hub.hubBackgroundX, hub.portalArtPos.y,
-               0.0f, window);
-    drawSprite(hub.hubMiddleground, 0.0f, 0.0f, 0.0f, window);
-    drawSprite(hub.hubArrow, hub.arrowPos.x, hub.arrowPos.y, 0.0f, window);
-    drawSprite(hub.hubForeground, 0.0f, 0.0f, 0.0f, window);
+    drawSprite(hub.pictures.portalArt, hub.portalArtPos.x - 0.5f * hub.hubBackgroundX,
+               hub.portalArtPos.y, 0.0f, window);
+    drawSprite(hub.pictures.hubMiddleground, 0.0f, 0.0f, 0.0f, window);
+    drawSprite(hub.pictures.hubArrow, hub.arrowPos.x, hub.arrowPos.y, 0.0f, window);
+    drawSprite(hub.pictures.hubForeground, 0.0f, 0.0f, 0.0f, window);
 
     hub.gearTime += game.dt;
     const float t = hub.gearTime;
@@ -481,28 +474,28 @@ void drawHubDecor(Game& game)
         const float turn = 90.0f * static_cast<float>(i);
         const float x = hub.gearPos.x + 640.0f * static_cast<float>(i);
         const float y = hub.gearPos.y;
-        drawSprite(hub.portalRings[0], x, y, turn + 60.0f * t, window);
-        drawSprite(hub.portalRings[1], x, y, turn + 30.0f * t, window);
-        drawSprite(hub.portalRings[2], x, y, turn - 60.0f * t, window);
-        drawSprite(hub.portalRings[3], x, y, turn + 15.0f * t, window);
-        drawSprite(hub.portalStairs, x, y, 0.0f, window);
+        drawSprite(hub.pictures.portalRings[0], x, y, turn + 60.0f * t, window);
+        drawSprite(hub.pictures.portalRings[1], x, y, turn + 30.0f * t, window);
+        drawSprite(hub.pictures.portalRings[2], x, y, turn - 60.0f * t, window);
+        drawSprite(hub.pictures.portalRings[3], x, y, turn + 15.0f * t, window);
+        drawSprite(hub.pictures.portalStairs, x, y, 0.0f, window);
     }
 
     for (std::size_t slot = 0; slot < kPortalCount; ++slot) {
-        const Sprite& frame = hub.hubFrames[slot < 2 ? 0 : 1];
+        const Sprite& frame = hub.pictures.hubFrames[slot < 2 ? 0 : 1];
         drawSprite(frame, hub.panelFramePos[slot].x, hub.panelFramePos[slot].y, 0.0f, window);
     }
     const std::array<const Sprite*, kPortalCount> panels{
-        &hub.panelStory,   &hub.panelTournament,   &hub.panelOptions,
-        &hub.panelCredits, &hub.panelGallery,      &hub.panelShop,
-        &hub.panelQuit,    &hub.panelAchievements, &hub.panelAddPlayers};
+        &hub.pictures.panelStory,   &hub.pictures.panelTournament,   &hub.pictures.panelOptions,
+        &hub.pictures.panelCredits, &hub.pictures.panelGallery,      &hub.pictures.panelShop,
+        &hub.pictures.panelQuit,    &hub.pictures.panelAchievements, &hub.pictures.panelAddPlayers};
     for (std::size_t i = 0; i < kPortalCount; ++i) {
         drawSprite(*panels[i], hub.portalPos[i].x, hub.portalPos[i].y, 0.0f, window);
     }
 
     if (hub.selectedPortal.x != 0.0f && hub.selectedPortal.y != 0.0f) {
         const Player& p = game.players[0];
-        drawSprite(hub.yButtonHint, p.x, p.y - 100.0f, 0.0f, window);
+        drawSprite(hub.pictures.yButtonHint, p.x, p.y - 100.0f, 0.0f, window);
     }
 }
 
@@ -527,7 +520,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
     }
     switch (selectedPortalIndex(game.hub)) {
     case PORTAL_STORY:
-        game.portalVisited[0] = 1;
+        game.progressFlags.portalVisited[0] = 1;
         game.storySelect.storyWorld = 5;
         if (game.nbPlayers > 2) {
             startDialogue("STORY_ACCESS_DENIED", game);
@@ -536,7 +529,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
         }
         break;
     case PORTAL_TOURNAMENT:
-        game.portalVisited[1] = 1;
+        game.progressFlags.portalVisited[1] = 1;
         if (game.nbPlayers < 2) {
             startDialogue("TOURNAMENT_ACCESS_DENIED", game);
         } else {

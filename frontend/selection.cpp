@@ -85,7 +85,7 @@ void setAlpha(const Sprite& sprite, sfUint8 alpha)
 
 const Sprite& selectionSprite(const Selection& s, int slot)
 {
-    return s.selectionSprites[static_cast<std::size_t>(slot)];
+    return s.pictures.selectionSprites[static_cast<std::size_t>(slot)];
 }
 
 // The portrait and icon slots exist only for the four characters and five
@@ -120,17 +120,17 @@ void drawSelectionScreen(Game& game)
     Selection& s = game.selection;
     sfRenderWindow* window = game.window.get();
     drawSprite(game.selectionBackground, 0.0f, 0.0f, 0.0f, window);
-    drawSprite(s.frameBackground, 960.0f, 540.0f, 0.0f, window);
+    drawSprite(s.pictures.frameBackground, 960.0f, 540.0f, 0.0f, window);
     for (std::size_t k = 0; k < kSelectionDecor; ++k) {
-        drawSprite(s.selectionDecor[k], s.selectionDecorPos[k].x, s.selectionDecorPos[k].y,
+        drawSprite(s.pictures.selectionDecor[k], s.selectionDecorPos[k].x, s.selectionDecorPos[k].y,
                    s.selectionDecorAngle[k], window);
     }
     for (int k = 0; k < game.nbPlayers; ++k) {
         const Player& p = game.players[static_cast<std::size_t>(k)];
         const sfVector2f at = s.panelPos[static_cast<std::size_t>(k)];
-        drawSprite(s.panelSprite, at.x, at.y, 0.0f, window);
+        drawSprite(s.pictures.panelSprite, at.x, at.y, 0.0f, window);
         drawSprite(selectionSprite(s, kLabelSlot + k), at.x, at.y, 0.0f, window);
-        drawSprite(s.panelOverlaySprite, at.x, at.y, 0.0f, window);
+        drawSprite(s.pictures.panelOverlaySprite, at.x, at.y, 0.0f, window);
         drawSlot(game, kPortraitSlot, kSelectionCharacters, p.skin, at);
         drawSlot(game, kPowerIconSlot, kSelectionPowers, p.selectedPower, at);
         const sfVector2f left = p.selectCursorPos[0];
@@ -218,20 +218,21 @@ void loadSelectionAssets(Game& game)
         std::printf("Erreur, ne trouve pas le fichier !\n");
     }
     s.panelScale = sfVector2f{kPanelScale, kPanelScale};
-    s.panelSprite = createSprite(game, kPanelFolder + s.panelFile, ORIGIN_TOP_LEFT);
-    s.panelOverlaySprite = createSprite(game, kPanelFolder + s.panelOverlayFile, ORIGIN_TOP_LEFT);
-    sfSprite_setScale(s.panelSprite.get(), s.panelScale);
-    sfSprite_setScale(s.panelOverlaySprite.get(), s.panelScale);
+    s.pictures.panelSprite = createSprite(game, kPanelFolder + s.panelFile, ORIGIN_TOP_LEFT);
+    s.pictures.panelOverlaySprite =
+        createSprite(game, kPanelFolder + s.panelOverlayFile, ORIGIN_TOP_LEFT);
+    sfSprite_setScale(s.pictures.panelSprite.get(), s.panelScale);
+    sfSprite_setScale(s.pictures.panelOverlaySprite.get(), s.panelScale);
 
     for (std::size_t i = 0; i < kSelectionSprites; ++i) {
-        Sprite& sprite = s.selectionSprites[i];
+        Sprite& sprite = s.pictures.selectionSprites[i];
         sprite = createSprite(game, kSelectionPictures[i],
                               slotIsCentred(i) ? ORIGIN_CENTRE : ORIGIN_TOP_LEFT);
         const float sx = slotIsMirrored(i) ? -kPanelScale : kPanelScale;
         sfSprite_setScale(sprite.get(), sfVector2f{sx, kPanelScale});
     }
 
-    const sfVector2u panel = spriteTextureSize(s.panelSprite);
+    const sfVector2u panel = spriteTextureSize(s.pictures.panelSprite);
     s.panelSize = sfVector2f{static_cast<float>(panel.x) * s.panelScale.x,
                              static_cast<float>(panel.y) * s.panelScale.y};
 
@@ -269,10 +270,10 @@ void initSelection(Game& game)
 
     Selection& s = game.selection;
     game.selectionBackground = createSprite(game, kPanelFolder + "background.jpg", ORIGIN_TOP_LEFT);
-    s.frameBackground = createSprite(game, kPanelFolder + "cadreFond.png", ORIGIN_CENTRE);
+    s.pictures.frameBackground = createSprite(game, kPanelFolder + "cadreFond.png", ORIGIN_CENTRE);
 
     for (std::size_t k = 0; k < kSelectionDecor; ++k) {
-        Sprite& decor = s.selectionDecor[k];
+        Sprite& decor = s.pictures.selectionDecor[k];
         decor = createSprite(game, "../Images/InGame/Break/maillage.png", ORIGIN_CENTRE);
         s.selectionDecorPos[k] = kDecorStart[k];
         sfSprite_setScale(decor.get(), kDecorScale[k]);
@@ -409,8 +410,8 @@ void drawSelectionPlayers(Game& game)
     sfRenderWindow* window = game.window.get();
     for (int k = 0; k < game.nbPlayers; ++k) {
         const sfVector2f at = s.panelPos[static_cast<std::size_t>(k)];
-        drawSprite(s.panelSprite, at.x, at.y, 0.0f, window);
-        drawSprite(s.panelOverlaySprite, at.x, at.y, 0.0f, window);
+        drawSprite(s.pictures.panelSprite, at.x, at.y, 0.0f, window);
+        drawSprite(s.pictures.panelOverlaySprite, at.x, at.y, 0.0f, window);
         // The player's own character: the panel must not change under the closing wipe.
         drawSlot(game, kPortraitSlot, kSelectionCharacters,
                  game.players[static_cast<std::size_t>(k)].skin, at);
@@ -437,15 +438,7 @@ void destroySelection(Game& game)
 {
     Selection& s = game.selection;
     game.selectionBackground.reset();
-    s.frameBackground.reset();
-    for (Sprite& decor : s.selectionDecor) {
-        decor.reset();
-    }
-    s.panelSprite.reset();
-    s.panelOverlaySprite.reset();
-    for (Sprite& sprite : s.selectionSprites) {
-        sprite.reset();
-    }
+    s.pictures = SelectionPictures{};
     Intro& intro = game.intro;
     intro.introCurtain.reset();
     intro.introSchoolLogo.reset();
@@ -478,7 +471,7 @@ void destroySelection(Game& game)
         hub.hubPlayerPos[slot] = sfVector2f{hub.hubPlayerPos[slot - 1].x + 200.0f, 600.0f};
     }
     hub.hubBackgroundX = 0.0f;
-    game.hubEndReached = {0, 0};
+    game.progressFlags.hubEndReached = {0, 0};
 
     Audio& audio = game.audio;
     audio.punchSound.reset();

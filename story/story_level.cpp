@@ -67,7 +67,7 @@ void storyEndTests(Game& game, LevelFlags& flags, int world, int level, bool los
     }
     if (goalMet && flags.ended == 0) {
         if (level == kStoryLevels - 1) {
-            game.actCompleted[at(world)] = 1;
+            game.progressFlags.actCompleted[at(world)] = 1;
         }
         startDialogue(storyTag(world, level, "Outro"), game);
         flags.ended = 1;

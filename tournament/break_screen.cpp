@@ -120,25 +120,25 @@ void drawBreak(Game& game)
     Roulette& r = game.roulette;
     sfRenderWindow* window = game.window.get();
     clearWindow(game);
-    drawSprite(r.breakBackground, 0.0f, 0.0f, 0.0f, window);
+    drawSprite(r.pictures.breakBackground, 0.0f, 0.0f, 0.0f, window);
     for (const sfVector2f& podium : r.podiumPos) {
-        drawSprite(r.breakPlatform, podium.x, podium.y, 0.0f, window);
+        drawSprite(r.pictures.breakPlatform, podium.x, podium.y, 0.0f, window);
     }
     if (r.revealing != 0) {
         r.revealTime += game.dt;
-        if (r.pickedGameRules) {
-            sfSprite_setColor(r.pickedGameRules.get(), r.tempColor);
+        if (r.pictures.pickedGameRules) {
+            sfSprite_setColor(r.pictures.pickedGameRules.get(), r.tempColor);
         }
         r.revealFrame = static_cast<short>(r.revealTime / kRevealSeconds * 9.0f);
     }
     for (std::size_t k = 0; k < 4; ++k) {
         sfVector2f& bar = r.rouletteBarPos[k];
-        drawSprite(r.rouletteBar, bar.x, bar.y, 0.0f, window);
-        const Sprite& overlay = r.binaryOverlay[static_cast<std::size_t>(r.flickerIndex)];
+        drawSprite(r.pictures.rouletteBar, bar.x, bar.y, 0.0f, window);
+        const Sprite& overlay = r.pictures.binaryOverlay[static_cast<std::size_t>(r.flickerIndex)];
         if (r.flickerOn != 0 || k != 1) {
             drawSprite(overlay, bar.x, bar.y, 0.0f, window);
         } else {
-            drawSprite(r.pickedGamePicture, bar.x, bar.y, 0.0f, window);
+            drawSprite(r.pictures.pickedGamePicture, bar.x, bar.y, 0.0f, window);
         }
         if (r.decelerating != 0) {
             bar.y -= r.scrollSpeed;
@@ -149,20 +149,20 @@ void drawBreak(Game& game)
         r.flickerOn = 0;
     }
     if (r.revealing != 0 && r.revealFrame < kRevealFrameCount) {
-        drawSprite(r.revealFrames[static_cast<std::size_t>(r.revealFrame)], r.rouletteBarPos[1].x,
-                   r.rouletteBarPos[1].y, 0.0f, window);
+        drawSprite(r.pictures.revealFrames[static_cast<std::size_t>(r.revealFrame)],
+                   r.rouletteBarPos[1].x, r.rouletteBarPos[1].y, 0.0f, window);
     }
     if (r.rouletteBarPos[0].y < -105.0f) {
         placeBars(r);
     }
-    drawSprite(r.rouletteOverlay, 1153.0f, 0.0f, 0.0f, window);
+    drawSprite(r.pictures.rouletteOverlay, 1153.0f, 0.0f, 0.0f, window);
     if (r.flickerOn == 0) {
-        drawSprite(r.pickedGameRules, 1200.0f, 654.0f, 0.0f, window);
+        drawSprite(r.pictures.pickedGameRules, 1200.0f, 654.0f, 0.0f, window);
     }
     for (std::size_t k = 0; k < 4; ++k) {
         const sfVector2f pos = r.breakScorePos[k];
-        drawText(r.breakScoreTexts[k], pos.x - 20.0f, pos.y + 130.0f, 0.0f, window);
-        drawSprite(r.breakScreenFrame, pos.x, pos.y, 0.0f, window);
+        drawText(r.pictures.breakScoreTexts[k], pos.x - 20.0f, pos.y + 130.0f, 0.0f, window);
+        drawSprite(r.pictures.breakScreenFrame, pos.x, pos.y, 0.0f, window);
     }
     drawScene(game);
     displayWindow(game);
@@ -231,27 +231,27 @@ void initBreak(Game& game)
     r.breakTime = 0.0f;
     for (std::size_t k = 0; k < 4; ++k) {
         r.breakScoreBuffers[k] = std::to_string(t.tournamentScores[k]);
-        r.breakScoreTexts[k] = createText(game, r.breakScoreBuffers[k], 40, kScoreFont);
+        r.pictures.breakScoreTexts[k] = createText(game, r.breakScoreBuffers[k], 40, kScoreFont);
     }
-    r.breakBackground = breakPicture(game, "background.jpg");
-    r.breakScreenFrame = breakPicture(game, "ecran_interieur.png", ORIGIN_CENTRE);
-    r.rouletteBar = breakPicture(game, "BarreRoulette.jpg");
-    r.binaryOverlay[0] = breakPicture(game, "BinaireAllume.png");
-    r.binaryOverlay[1] = breakPicture(game, "Binaire.png");
-    r.rouletteOverlay = breakPicture(game, "Overlay.png");
+    r.pictures.breakBackground = breakPicture(game, "background.jpg");
+    r.pictures.breakScreenFrame = breakPicture(game, "ecran_interieur.png", ORIGIN_CENTRE);
+    r.pictures.rouletteBar = breakPicture(game, "BarreRoulette.jpg");
+    r.pictures.binaryOverlay[0] = breakPicture(game, "BinaireAllume.png");
+    r.pictures.binaryOverlay[1] = breakPicture(game, "Binaire.png");
+    r.pictures.rouletteOverlay = breakPicture(game, "Overlay.png");
 
     // A tournament has at most 100 rounds, so index 100 is the last written.
     const auto played = static_cast<std::size_t>(std::min(t.roundsPlayed, kMaxRounds));
     t.picks[played] = drawNextMiniGame(game, t.picks[played - 1]);
     const PickPictures pictures = picturesForMiniGame(t.picks[played]);
-    r.pickedGamePicture = breakPicture(game, pictures.picture);
-    r.pickedGameRules = breakPicture(game, pictures.rules);
-    r.breakPlatform = breakPicture(game, "Plateforme.png");
-    if (r.pickedGameRules) {
-        sfSprite_setColor(r.pickedGameRules.get(), sfColor{255, 255, 255, 0});
+    r.pictures.pickedGamePicture = breakPicture(game, pictures.picture);
+    r.pictures.pickedGameRules = breakPicture(game, pictures.rules);
+    r.pictures.breakPlatform = breakPicture(game, "Plateforme.png");
+    if (r.pictures.pickedGameRules) {
+        sfSprite_setColor(r.pictures.pickedGameRules.get(), sfColor{255, 255, 255, 0});
     }
     for (int k = 0; k < kRevealFrameCount; ++k) {
-        r.revealFrames[static_cast<std::size_t>(k)] =
+        r.pictures.revealFrames[static_cast<std::size_t>(k)] =
             breakPicture(game, "animation/" + std::to_string(k) + ".png");
     }
     placeBars(r);
@@ -317,17 +317,7 @@ void destroyBreak(Game& game)
         game.players[static_cast<std::size_t>(i)].animState = ANIM_IDLE;
     }
     stopMusic(game.audio.musicBreak);
-    for (Sprite* sprite : {&r.breakBackground, &r.breakScreenFrame, &r.rouletteBar,
-                           &r.rouletteOverlay, &r.pickedGamePicture, &r.pickedGameRules,
-                           &r.breakPlatform, &r.binaryOverlay[0], &r.binaryOverlay[1]}) {
-        sprite->reset();
-    }
-    for (Sprite& frame : r.revealFrames) {
-        frame.reset();
-    }
-    for (Text& text : r.breakScoreTexts) {
-        text.reset();
-    }
+    r.pictures = RoulettePictures{};
     // The next break counts its own time; a stale one must never open A.
     r.breakTime = 0.0f;
 }

@@ -7,7 +7,7 @@
 #include "tournament/goldrush.h"
 #include "tournament/picpic.h"
 #include "tournament/round.h"
-#include "tournament/tournament_menu.h"
+#include "tournament/tournament_setup.h"
 #include "tournament/victory.h"
 #include "tournament/xtremdodgerush.h"
 

@@ -8,7 +8,8 @@
 
 inline constexpr int kPortalCount = 9;
 
-struct Hub {
+// What one visit of the hub loads; leaving it releases them all at once.
+struct HubPictures {
     std::array<Sprite, 4> portalRings;
     Sprite portalStairs;
     Sprite hubBackground;
@@ -28,6 +29,12 @@ struct Hub {
     Sprite portalArt;
     Sprite portalCharacter;
     Sprite hubArrow;
+};
+
+struct Hub {
+    HubPictures pictures; // one visit
+    // The rest is the hub's layout and state; the players' spots and the
+    // secret pad outlast the visit.
     sfColor hubArrowColour{255, 255, 255, 255};
     std::array<sfVector2f, kPortalCount> portalPos{};
     std::array<sfVector2f, kPortalCount> panelFramePos{};

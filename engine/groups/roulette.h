@@ -9,12 +9,9 @@
 
 inline constexpr int kRevealFrameCount = 9;
 
-struct Roulette {
-    float breakTime = 0.0f;
-    std::array<std::string, 4> breakScoreBuffers;
+// What one break loads; leaving it releases them at once.
+struct RoulettePictures {
     std::array<Text, 4> breakScoreTexts;
-    std::array<sfVector2f, 4> breakScorePos{};
-    std::array<sfVector2f, 4> podiumPos{};
     Sprite breakBackground;
     Sprite breakScreenFrame;
     Sprite breakPlatform;
@@ -24,6 +21,14 @@ struct Roulette {
     std::array<Sprite, kRevealFrameCount> revealFrames;
     Sprite pickedGamePicture;
     Sprite pickedGameRules;
+};
+
+struct Roulette {
+    float breakTime = 0.0f;
+    RoulettePictures pictures; // one visit
+    std::array<std::string, 4> breakScoreBuffers;
+    std::array<sfVector2f, 4> breakScorePos{};
+    std::array<sfVector2f, 4> podiumPos{};
     std::array<sfVector2f, 4> rouletteBarPos{};
 
     // Live only while the break's loop runs.

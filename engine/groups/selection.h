@@ -9,19 +9,24 @@
 inline constexpr int kSelectionSprites = 17;
 inline constexpr int kSelectionDecor = 4;
 
-struct Selection {
+// What one visit of the selection loads; leaving releases them at once.
+struct SelectionPictures {
     Sprite panelSprite;
     Sprite panelOverlaySprite;
     Sprite frameBackground;
     std::array<Sprite, kSelectionSprites> selectionSprites;
+    std::array<Sprite, kSelectionDecor> selectionDecor; // the drifting meshes
+};
+
+struct Selection {
+    SelectionPictures pictures; // one visit
     sfVector2f panelScale{};
     sfVector2f panelSize{};
     std::array<sfVector2f, 4> panelPos{};
     std::string panelFile;
     std::string panelOverlayFile;
 
-    // The drifting meshes behind the panels.
-    std::array<Sprite, kSelectionDecor> selectionDecor;
+    // Where the meshes behind the panels drift.
     std::array<sfVector2f, kSelectionDecor> selectionDecorPos{};
     std::array<sfVector2f, kSelectionDecor> selectionDecorHalfSize{};
     std::array<float, kSelectionDecor> selectionDecorAngle{};

@@ -223,7 +223,7 @@ const std::map<std::string, Getter>& gameValues()
          }},
         {"carried", [](Game& g) { return g.collect.carried[0]; }},
         {"pickupCount", [](Game& g) { return g.collect.pickupCount; }},
-        {"actCompleted", [](Game& g) { return g.actCompleted[0]; }},
+        {"actCompleted", [](Game& g) { return g.progressFlags.actCompleted[0]; }},
     };
     return table;
 }

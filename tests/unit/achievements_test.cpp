@@ -212,13 +212,13 @@ TEST(AchievementRules, EachRuleAndItsGuard)
             g.tournament.tournamentScores = values;
         };
     };
-    const auto allPortals = [](Game& g) { g.portalVisited.fill(1); };
-    const auto allPowers = [](Game& g) { g.powerUsed.fill(1); };
-    const auto bothEnds = [](Game& g) { g.hubEndReached = {1, 1}; };
+    const auto allPortals = [](Game& g) { g.progressFlags.portalVisited.fill(1); };
+    const auto allPowers = [](Game& g) { g.progressFlags.powerUsed.fill(1); };
+    const auto bothEnds = [](Game& g) { g.progressFlags.hubEndReached = {1, 1}; };
     const auto actDone = [](std::size_t act) {
         return [act](Game& g) {
             g.state = STATE_STORY_LEVEL;
-            g.actCompleted[act] = 1;
+            g.progressFlags.actCompleted[act] = 1;
         };
     };
     const auto walking = [](int players, std::size_t who, float vx) {
@@ -257,24 +257,27 @@ TEST(AchievementRules, EachRuleAndItsGuard)
 
         {"hub 7 portals", ACH_EYE, both(in(STATE_MENU), allPortals), true},
         {"hub 6 portals", ACH_EYE,
-         both(in(STATE_MENU), [](Game& g) { g.portalVisited = {1, 1, 1, 0, 1, 1, 1}; }), false},
+         both(in(STATE_MENU),
+              [](Game& g) { g.progressFlags.portalVisited = {1, 1, 1, 0, 1, 1, 1}; }),
+         false},
         {"round 7 portals", ACH_EYE, both(in(STATE_TOURNAMENT_ROUND), allPortals), false},
         {"hub 7 portals loaded", ACH_EYE, both(both(in(STATE_MENU), allPortals), loaded(ACH_EYE)),
          true},
 
         {"hub both ends", ACH_WALK, both(in(STATE_MENU), bothEnds), true},
-        {"hub one end", ACH_WALK, both(in(STATE_MENU), [](Game& g) { g.hubEndReached[1] = 1; }),
-         false},
+        {"hub one end", ACH_WALK,
+         both(in(STATE_MENU), [](Game& g) { g.progressFlags.hubEndReached[1] = 1; }), false},
         {"options both ends", ACH_WALK, both(in(STATE_OPTIONS), bothEnds), false},
         {"hub both ends loaded", ACH_WALK, both(both(in(STATE_MENU), bothEnds), loaded(ACH_WALK)),
          false},
 
-        {"hub secret spot", ACH_VEXO, both(in(STATE_MENU), [](Game& g) { g.hubSecretSpotHit = 1; }),
-         true},
+        {"hub secret spot", ACH_VEXO,
+         both(in(STATE_MENU), [](Game& g) { g.progressFlags.hubSecretSpotHit = 1; }), true},
         {"level secret spot", ACH_VEXO,
-         both(in(STATE_STORY_LEVEL), [](Game& g) { g.hubSecretSpotHit = 1; }), false},
+         both(in(STATE_STORY_LEVEL), [](Game& g) { g.progressFlags.hubSecretSpotHit = 1; }), false},
         {"hub secret spot loaded", ACH_VEXO,
-         both(both(in(STATE_MENU), [](Game& g) { g.hubSecretSpotHit = 1; }), loaded(ACH_VEXO)),
+         both(both(in(STATE_MENU), [](Game& g) { g.progressFlags.hubSecretSpotHit = 1; }),
+              loaded(ACH_VEXO)),
          true},
 
         {"hub 10 pushes", ACH_CHICKEN,
@@ -348,7 +351,7 @@ TEST(AchievementRules, EachRuleAndItsGuard)
         {"round 4 powers", ACH_ALL_POWERS,
          both(in(STATE_TOURNAMENT_ROUND),
               [](Game& g) {
-                  g.powerUsed = {1, 1, 1, 1, 0};
+                  g.progressFlags.powerUsed = {1, 1, 1, 1, 0};
               }),
          false},
         {"hub 5 powers", ACH_ALL_POWERS, both(in(STATE_MENU), allPowers), false},
@@ -380,12 +383,12 @@ TEST(AchievementRules, WalkComesOnePassAfterTheSecondEnd)
     game->players[0].x = -100.0f;
     game->players[1].x = 500.0f;
     checkAchievements(*game);
-    EXPECT_EQ(game->hubEndReached, (std::array<int, 2>{1, 0}));
+    EXPECT_EQ(game->progressFlags.hubEndReached, (std::array<int, 2>{1, 0}));
 
     game->players[0].x = 900.0f;
     game->players[1].x = 3940.0f;
     checkAchievements(*game);
-    EXPECT_EQ(game->hubEndReached, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(game->progressFlags.hubEndReached, (std::array<int, 2>{1, 1}));
     EXPECT_EQ(ach(*game, ACH_WALK).unlocked, 0);
 
     checkAchievements(*game);

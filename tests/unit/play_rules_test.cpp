@@ -143,9 +143,11 @@ TEST(Powers, ShockwaveReachAndSurpriseBookkeeping)
     for (int i = 0; i < 20; ++i) {
         usePower(*game, 0, POWER_SURPRISE);
     }
-    EXPECT_EQ(game->powerUsed[POWER_SURPRISE], 1);
-    EXPECT_EQ(game->powerUsed[POWER_SHIELD] + game->powerUsed[POWER_SPRINT] +
-                  game->powerUsed[POWER_DOUBLE_JUMP] + game->powerUsed[POWER_SHOCKWAVE],
+    EXPECT_EQ(game->progressFlags.powerUsed[POWER_SURPRISE], 1);
+    EXPECT_EQ(game->progressFlags.powerUsed[POWER_SHIELD] +
+                  game->progressFlags.powerUsed[POWER_SPRINT] +
+                  game->progressFlags.powerUsed[POWER_DOUBLE_JUMP] +
+                  game->progressFlags.powerUsed[POWER_SHOCKWAVE],
               0)
         << "a surprise counts as itself, never as the power it drew";
 }

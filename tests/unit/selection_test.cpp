@@ -139,7 +139,7 @@ TEST_F(SelectionWithoutDataTree, MissingPlayersFileSaysSoAndPanelsStillStandInAR
     EXPECT_EQ(game->players[3].shieldAnimOn, 0);
     EXPECT_EQ(game->powerFx.shockwaveFrameCount, 7);
     // Stand-ins: every slot exists and draws nothing.
-    for (const Sprite& sprite : s.selectionSprites) {
+    for (const Sprite& sprite : s.pictures.selectionSprites) {
         EXPECT_TRUE(sprite);
     }
 }
@@ -350,7 +350,7 @@ TEST(Selection, LeavingAfterThePortalBuildsEachJoinedPlayerOnce)
     game->players[2].skin = 3;
     game->intro.introRunning = 1; // left before the skip press was read
     game->hub.hubBackgroundX = 300.0f;
-    game->hubEndReached = {1, 1};
+    game->progressFlags.hubEndReached = {1, 1};
     destroyPlayerAnim(*game, 2); // harmless on a player without a set
     destroySelection(*game);
 
@@ -373,10 +373,10 @@ TEST(Selection, LeavingAfterThePortalBuildsEachJoinedPlayerOnce)
         EXPECT_EQ(game->hub.hubPlayerPos[k].y, 600.0f) << k;
     }
     EXPECT_EQ(game->hub.hubBackgroundX, 0.0f);
-    EXPECT_EQ(game->hubEndReached, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(game->progressFlags.hubEndReached, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(game->intro.introRunning, 0);
     EXPECT_TRUE(game->powerFx.dustSprite);
-    for (const Sprite& sprite : game->selection.selectionSprites) {
+    for (const Sprite& sprite : game->selection.pictures.selectionSprites) {
         EXPECT_FALSE(sprite) << "the screen's pictures are released";
     }
     EXPECT_FALSE(game->selectionBackground);

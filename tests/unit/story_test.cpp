@@ -239,10 +239,10 @@ TEST_F(StoryEndTest, LastLevelOfAnActCompletesIt)
 {
     LevelFlags flags;
     storyEndTests(*game, flags, 0, 4, false, true);
-    EXPECT_EQ(game->actCompleted[0], 1);
+    EXPECT_EQ(game->progressFlags.actCompleted[0], 1);
     LevelFlags lost;
     storyEndTests(*game, lost, 1, 4, true, true);
-    EXPECT_EQ(game->actCompleted[1], 0);
+    EXPECT_EQ(game->progressFlags.actCompleted[1], 0);
 }
 
 TEST(W1L2Rules, CellsLeftNeverGoBelowZero)

@@ -6,7 +6,7 @@
 #include "tests/unit/fixture.h"
 #include "tournament/break_screen.h"
 #include "tournament/round.h"
-#include "tournament/tournament_menu.h"
+#include "tournament/tournament_setup.h"
 #include "tournament/victory.h"
 
 #include <gtest/gtest.h>

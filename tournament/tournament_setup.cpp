@@ -1,4 +1,4 @@
-#include "tournament/tournament_menu.h"
+#include "tournament/tournament_setup.h"
 
 #include "engine/events.h"
 #include "engine/game.h"
@@ -46,12 +46,12 @@ void moveSideways(Game& game, int sign)
     switch (s.tournamentRow) {
     case 0:
         stepValue(game, s.roundCount, sign, kMinRounds, kMaxRounds);
-        showValue(s.roundCount, s.roundCountBuffer, s.roundCountText);
+        showValue(s.roundCount, s.roundCountBuffer, s.pictures.roundCountText);
         break;
     case 1:
         stepValue(game, s.roundDuration, sign * kRoundDurationStep, kMinRoundDuration,
                   kMaxRoundDuration);
-        showValue(s.roundDuration, s.roundDurationBuffer, s.roundDurationText);
+        showValue(s.roundDuration, s.roundDurationBuffer, s.pictures.roundDurationText);
         break;
     default:
         stepValue(game, s.tournamentColumn, sign, 0, 2);
@@ -66,22 +66,22 @@ void initTournamentMenu(Game& game)
     TournamentSetup& s = game.tournamentSetup;
     s.roundCount = 5;
     s.roundDuration = 30;
-    s.roundCountText = createText(game, "", 40, kValueFont);
-    s.roundDurationText = createText(game, "", 40, kValueFont);
-    showValue(s.roundCount, s.roundCountBuffer, s.roundCountText);
-    showValue(s.roundDuration, s.roundDurationBuffer, s.roundDurationText);
+    s.pictures.roundCountText = createText(game, "", 40, kValueFont);
+    s.pictures.roundDurationText = createText(game, "", 40, kValueFont);
+    showValue(s.roundCount, s.roundCountBuffer, s.pictures.roundCountText);
+    showValue(s.roundDuration, s.roundDurationBuffer, s.pictures.roundDurationText);
     s.tournamentRow = 0;
     s.tournamentColumn = 0;
     s.rowCursorPos = sfVector2f{304.0f, kRowCursorY[0]};
     s.columnCursorPos = sfVector2f{kColumnCursorX[0], 694.0f};
     s.buttonAPos = sfVector2f{843.0f, 889.0f};
     s.buttonBPos = sfVector2f{1360.0f, 889.0f};
-    s.background = setupPicture(game, "background.jpg", ORIGIN_TOP_LEFT);
-    s.panel = setupPicture(game, "pannel.png", ORIGIN_CENTRE);
-    s.smallCursor = setupPicture(game, "smallCursor.png", ORIGIN_TOP_LEFT);
-    s.rowCursor = setupPicture(game, "curseur.png", ORIGIN_TOP_LEFT);
-    s.buttonASprite = setupPicture(game, "bouton_A.png", ORIGIN_TOP_LEFT);
-    s.buttonBSprite = setupPicture(game, "bouton_B.png", ORIGIN_TOP_LEFT);
+    s.pictures.background = setupPicture(game, "background.jpg", ORIGIN_TOP_LEFT);
+    s.pictures.panel = setupPicture(game, "pannel.png", ORIGIN_CENTRE);
+    s.pictures.smallCursor = setupPicture(game, "smallCursor.png", ORIGIN_TOP_LEFT);
+    s.pictures.rowCursor = setupPicture(game, "curseur.png", ORIGIN_TOP_LEFT);
+    s.pictures.buttonASprite = setupPicture(game, "bouton_A.png", ORIGIN_TOP_LEFT);
+    s.pictures.buttonBSprite = setupPicture(game, "bouton_B.png", ORIGIN_TOP_LEFT);
 }
 
 void displayTournamentMenu(Game& game)
@@ -89,14 +89,14 @@ void displayTournamentMenu(Game& game)
     TournamentSetup& s = game.tournamentSetup;
     sfRenderWindow* window = game.window.get();
     if (game.state == STATE_TOURNAMENT_SETUP) {
-        drawSprite(s.background, 0.0f, 0.0f, 0.0f, window);
-        drawSprite(s.panel, 960.0f, 540.0f, 0.0f, window);
-        drawSprite(s.smallCursor, s.columnCursorPos.x, s.columnCursorPos.y, 0.0f, window);
-        drawSprite(s.buttonASprite, s.buttonAPos.x, s.buttonAPos.y, 0.0f, window);
-        drawSprite(s.buttonBSprite, s.buttonBPos.x, s.buttonBPos.y, 0.0f, window);
-        drawSprite(s.rowCursor, s.rowCursorPos.x, s.rowCursorPos.y, 0.0f, window);
-        drawText(s.roundCountText, 1057.0f, 260.0f, 0.0f, window);
-        drawText(s.roundDurationText, 921.0f, 430.0f, 0.0f, window);
+        drawSprite(s.pictures.background, 0.0f, 0.0f, 0.0f, window);
+        drawSprite(s.pictures.panel, 960.0f, 540.0f, 0.0f, window);
+        drawSprite(s.pictures.smallCursor, s.columnCursorPos.x, s.columnCursorPos.y, 0.0f, window);
+        drawSprite(s.pictures.buttonASprite, s.buttonAPos.x, s.buttonAPos.y, 0.0f, window);
+        drawSprite(s.pictures.buttonBSprite, s.buttonBPos.x, s.buttonBPos.y, 0.0f, window);
+        drawSprite(s.pictures.rowCursor, s.rowCursorPos.x, s.rowCursorPos.y, 0.0f, window);
+        drawText(s.pictures.roundCountText, 1057.0f, 260.0f, 0.0f, window);
+        drawText(s.pictures.roundDurationText, 921.0f, 430.0f, 0.0f, window);
     }
     drawTransition(game);
     displayWindow(game);
@@ -118,13 +118,7 @@ void loopTournamentMenu(Game& game)
 
 void destroyTournamentMenu(Game& game)
 {
-    TournamentSetup& s = game.tournamentSetup;
-    for (Sprite* sprite : {&s.background, &s.panel, &s.smallCursor, &s.rowCursor, &s.buttonASprite,
-                           &s.buttonBSprite}) {
-        sprite->reset();
-    }
-    s.roundCountText.reset();
-    s.roundDurationText.reset();
+    game.tournamentSetup.pictures = TournamentSetupPictures{};
 }
 
 void runTournamentMenu(Game& game)
