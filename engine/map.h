@@ -71,7 +71,8 @@ struct Platform {
 
 struct Decor {
     int kind = DECOR_ROTATE;
-    Sprite sprite; // origin at its centre
+    std::string picture; // the file, with its folder
+    Sprite sprite;       // origin at its centre
     float x = 0.0f;
     float y = 0.0f;
     float minX = 0.0f; // turning points when sliding
@@ -114,6 +115,7 @@ struct MapAnimItem {
 
 // The items share the frames, so the frames show the look set last.
 struct MapAnim {
+    std::vector<std::string> framePaths; // the files, with their folder
     std::vector<Sprite> frames;
     std::vector<MapAnimItem> items;
     int itemCount = 0;
@@ -127,6 +129,10 @@ struct BreakEffect {
 };
 
 struct Map {
+    // What the files name: the readers fill these, loadMapPictures makes the
+    // pictures from them.
+    std::string backgroundPath;
+    std::array<std::vector<std::string>, 3> blockPictures; // by size class
     Sprite background;
     std::vector<Sprite> smallBlocks; // block k of a platform uses picture k
     std::vector<Sprite> mediumBlocks;
@@ -148,9 +154,13 @@ struct Map {
     std::array<Sprite, kBreakFrameCount> breakFrames;
 };
 
-// Loading.
+// Loading: loadMap reads the theme's files, then makes their pictures.
+// The readers only parse (they open files and draw the random directions):
+// they make no picture and need no display.
 void loadMap(Game& game, int theme);
 void readMapDefinition(Game& game, const std::string& folder, Map& map);
+// The background, decor, animation frames and blocks the records name.
+void loadMapPictures(Game& game, Map& map);
 void readMiddlegroundLayer(Game& game, Map& map, const std::string& folder,
                            const std::string& file);
 void readForegroundLayer(Game& game, Map& map, const std::string& folder, const std::string& file);

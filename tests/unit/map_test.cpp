@@ -35,6 +35,7 @@ Map& loadFixture(Game& game, const std::string& name)
 {
     Map& map = freshMap(game);
     readMapDefinition(game, fixtureFolder(name), map);
+    loadMapPictures(game, map);
     return map;
 }
 
@@ -109,6 +110,35 @@ TEST(MapLoading, DefinitionReadsBothLayersAndTheOnlyLayout)
     EXPECT_EQ(map.platformCount, 3);
     ASSERT_EQ(map.platforms.size(), 3u);
     EXPECT_EQ(map.breakEffectCount, 0);
+}
+
+// The readers only parse: a map read without its pictures names every file
+// and holds no picture, so the parser runs where no display is.
+TEST(MapLoading, ReadersNameThePicturesThatLoadingMakes)
+{
+    auto game = makeScriptedGame(false);
+    Map& map = freshMap(*game);
+    testing::internal::CaptureStdout();
+    readMapDefinition(*game, fixtureFolder("small"), map);
+    testing::internal::GetCapturedStdout();
+    const std::string folder = fixtureFolder("small");
+    EXPECT_EQ(map.backgroundPath, folder + "back.png");
+    EXPECT_FALSE(map.background);
+    ASSERT_GE(map.decorCount, 1);
+    EXPECT_FALSE(map.decor[0].picture.empty());
+    EXPECT_FALSE(map.decor[0].sprite);
+    EXPECT_EQ(map.animations[0].framePaths.size(), 3u);
+    EXPECT_TRUE(map.animations[0].frames.empty());
+    EXPECT_EQ(map.blockPictures[SIZE_MEDIUM],
+              (std::vector<std::string>{folder + "m1.png", folder + "m2.png", folder + "m3.png"}));
+    EXPECT_TRUE(map.mediumBlocks.empty());
+
+    loadMapPictures(*game, map);
+    EXPECT_TRUE(map.background);
+    EXPECT_TRUE(map.decor[0].sprite);
+    EXPECT_EQ(map.animations[0].frames.size(), 3u);
+    EXPECT_EQ(map.mediumBlocks.size(), 3u);
+    EXPECT_EQ(map.bigBlocks.size(), 2u);
 }
 
 TEST(MapLoading, MoverSpriteAndUnknownMotionEntries)
@@ -743,6 +773,7 @@ TEST(MapRuntime, FifteenBlockPlatformIsSolidDrawnAndBreakable)
     }
     Map& map = freshMap(*game);
     readPlatformSet(*game, map, dir.string() + "/", "set.txt", 1);
+    loadMapPictures(*game, map);
     EXPECT_EQ(map.bigCount, 15) << "a size set holds at most 15 pictures";
     ASSERT_EQ(map.platformCount, 1);
     ASSERT_EQ(map.platforms[0].blockCount, 15);
