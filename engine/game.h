@@ -17,6 +17,7 @@
 #include "engine/groups/scroll_platforms.h"
 #include "engine/groups/selection.h"
 #include "engine/groups/shop.h"
+#include "engine/groups/story_levels.h"
 #include "engine/groups/story_run.h"
 #include "engine/groups/story_select.h"
 #include "engine/groups/tournament.h"
@@ -130,6 +131,7 @@ struct Game {
     StorySelect storySelect;
     W1L2Art w1l2;
     StoryRun storyRun;
+    StoryLevelStates levelStates;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;

@@ -2,9 +2,12 @@
 // the level dispatcher reach them.
 #include "engine/tables.h"
 #include "engine/game.h"
+#include "story/scroll_levels.h"
 #include "story/story_level.h"
 #include "story/story_select.h"
+#include "story/w1l1.h"
 #include "story/w1l2.h"
+#include "story/w1l5.h"
 #include "story/w2l1.h"
 #include "story/w2l3.h"
 #include "story/w3l1.h"
@@ -28,9 +31,13 @@ void fillStoryTables(Tables& tables)
     // The players' handlers of a level are the engine's.
     tables.screens[STATE_STORY_LEVEL].run = runStoryLevelOfSelection;
 
+    tables.storyLevels[0][0] = w1l1Mode();
     tables.storyLevels[0][1] = w1l2Mode();
+    tables.storyLevels[0][3] = w1l4Mode();
+    tables.storyLevels[0][4] = w1l5Mode();
     tables.storyLevels[1][0] = w2l1Mode();
     tables.storyLevels[1][2] = w2l3Mode();
+    tables.storyLevels[1][3] = w2l4Mode();
     tables.storyLevels[2][0] = w3l1Mode();
     tables.storyLevels[2][3] = w3l4Mode();
 }

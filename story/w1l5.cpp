@@ -1,0 +1,250 @@
+#include "story/w1l5.h"
+
+#include "engine/game.h"
+#include "engine/hud.h"
+#include "engine/map.h"
+#include "engine/powers.h"
+#include "story/story_collect.h"
+#include "story/story_level.h"
+#include "story/story_run.h"
+#include "tournament/goldrush.h"
+#include "tournament/spikes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kWorld = 0;
+constexpr int kLevel = 4;
+constexpr int kKeyFrames = 6;
+constexpr std::size_t kDropSound = 0;
+constexpr std::size_t kTakeSound = 1;
+constexpr sfVector2f kDoorStart{960.0f, 600.0f};
+constexpr FallWaveTable kWaves{
+    {{5, 2.0f}, {8, 3.0f}, {10, 4.0f}, {12, 0.0f}, {14, 5.0f}, {18, 8.0f}}};
+// Keys rest higher above the ground than coins.
+constexpr float kKeyClearance = 32.0f;
+constexpr CollectBoxes kBoxes{
+    .takeX = 60.0f, .takeY = 70.0f, .dropX = 100.0f, .dropAbove = 150.0f, .dropBelow = 150.0f};
+// The seven named colours a padlock is tinted with.
+constexpr std::array<sfColor, 7> kPadlockColours{
+    sfColor{0, 0, 255, 255},    sfColor{255, 0, 0, 255},   sfColor{0, 255, 255, 255},
+    sfColor{255, 0, 255, 255},  sfColor{255, 255, 0, 255}, sfColor{0, 255, 0, 255},
+    sfColor{255, 255, 255, 255}};
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+int frameAt(float timer, int count, float seconds)
+{
+    return static_cast<int>(static_cast<float>(count) * timer / seconds);
+}
+
+void loopEntryW1L5(Game& game)
+{
+    W1L5State& s = game.levelStates.w1l5;
+    const sfVector2f door = game.collect.dropPoint;
+    for (Padlock& lock : s.padlocks) {
+        lock.colour = kPadlockColours[at(gameRandom(game) % 7)];
+    }
+    s.padlock = createSprite(game, "../Images/Story/World_1/Level_5/Cadenas.png", ORIGIN_CENTRE);
+    for (Padlock& lock : s.padlocks) {
+        lock.pos = sfVector2f{door.x - 60.0f + static_cast<float>(gameRandom(game) % 120),
+                              door.y - 125.0f + static_cast<float>(gameRandom(game) % 250)};
+    }
+    game.fall.fallActiveCount = 0;
+    openStoryIntro(game);
+}
+
+void drawW1L5(Game& game)
+{
+    W1L5State& s = game.levelStates.w1l5;
+    const Collect& c = game.collect;
+    sfRenderWindow* window = game.window.get();
+    game.fall.fallAnimClock += game.dt;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        const Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            drawSprite(s.keyPop[at(it.frame % kKeyFrames)], it.x, it.y, 0.0f, window);
+        } else if (it.collected == 1) {
+            drawSprite(s.keyTake[at(it.frame % kKeyFrames)], it.x, it.y - 50.0f, 0.0f, window);
+        } else {
+            drawSprite(s.keyIdle[at(it.frame % kKeyFrames)], it.x, it.y, 0.0f, window);
+        }
+    }
+    // Every door frame is the same picture: the door itself does not move.
+    drawSprite(s.door, c.dropPoint.x, c.dropPoint.y, 0.0f, window);
+    const int locks = padlocksLeftW1L5(game);
+    for (int k = 0; k < locks; ++k) {
+        const Padlock& lock = s.padlocks[at(k)];
+        if (s.padlock) {
+            sfSprite_setColor(s.padlock.get(), lock.colour);
+        }
+        drawSprite(s.padlock, lock.pos.x, lock.pos.y, 0.0f, window);
+    }
+    drawFallingObjects(game, kSpikeFrameCount, kSpikeFrameRate);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        if (p.dead == 0) {
+            const int stack = std::clamp(c.carried[at(i)], 0, kCarryLimit);
+            drawSprite(s.stackFrames[at(stack)], p.x, p.y - 100.0f, 0.0f, window);
+        }
+    }
+}
+
+template <std::size_t N>
+void loadFrames(Game& game, std::array<Sprite, N>& frames, const std::string& folder)
+{
+    for (std::size_t k = 0; k < N; ++k) {
+        frames[k] = createSprite(game, folder + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
+    }
+}
+
+template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
+{
+    for (Sprite& s : frames) {
+        s.reset();
+    }
+}
+
+} // namespace
+
+int deliveredTotalW1L5(const Game& game)
+{
+    return deliveredTotal(game);
+}
+
+int padlocksLeftW1L5(const Game& game)
+{
+    return kW1L5Goal - std::min(deliveredTotal(game), kW1L5Goal);
+}
+
+void collectItemsW1L5(Game& game)
+{
+    collectItemsInBoxes(game, kBoxes, game.audio.modeSounds[kTakeSound],
+                        game.audio.modeSounds[kDropSound]);
+}
+
+void animateItemsW1L5(Game& game)
+{
+    Collect& c = game.collect;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            it.frame = frameAt(it.animTimer, kKeyFrames, 0.65f);
+            if (it.frame >= kKeyFrames) {
+                it.popping = 0;
+                it.animTimer = 0.0f;
+                it.frame = 0;
+            }
+        } else if (it.collected == 1) {
+            it.frame = frameAt(it.animTimer, kKeyFrames, 0.4f);
+            if (it.frame >= kKeyFrames) {
+                removePickup(game, k);
+                --k;
+            }
+        } else {
+            it.frame = frameAt(it.animTimer, kKeyFrames, 0.65f);
+        }
+    }
+}
+
+void initW1L5(Game& game)
+{
+    W1L5State& s = game.levelStates.w1l5;
+    Collect& c = game.collect;
+    openStoryLevel(game, THEME_ADVENTURE);
+    s.door = createSprite(game, "../Images/Story/World_1/Level_5/Porte.png", ORIGIN_CENTRE);
+    loadFrames(game, s.keyTake, "../Images/HistoryMode/Clef/Take/");
+    loadFrames(game, s.keyIdle, "../Images/HistoryMode/Clef/Idle/");
+    loadFrames(game, s.keyPop, "../Images/HistoryMode/Clef/Pop/");
+    loadFrames(game, s.stackFrames, "../Images/InGame/MiniGames/GoldRush/Stack/");
+    c.dropFrameCount = 8;
+    c.pickupFrameCount = kKeyFrames;
+    giveStoryPower(game, POWER_SPRINT);
+    if (!placeOnGround(game, c.dropPoint, kDoorStart, 150.0f)) {
+        std::printf("W1L5 : aucun sol pour la porte, placee en (%.0f, %.0f)\n",
+                    static_cast<double>(c.dropPoint.x), static_cast<double>(c.dropPoint.y));
+    }
+    c.spawnTimer = 1.0f;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        c.delivered[at(i)] = 0;
+        c.carried[at(i)] = 0;
+    }
+    c.pickupCount = 0;
+    for (int k = 0; k < 5; ++k) {
+        spawnItemOnGround(game, k, kKeyClearance);
+    }
+    c.dropAnimOn = 0;
+    c.dropAnimTimer = 0.0f;
+    game.audio.modeSounds[kTakeSound] = createSound(game, "../Sounds/MiniGames/GoldRush/Piece.ogg");
+    game.audio.modeSounds[kDropSound] =
+        createSound(game, "../Sounds/MiniGames/GoldRush/Coffre.ogg");
+    loadFallFrames(game, "../Images/InGame/MiniGames/DodgeRush/pics/", kSpikeFrameCount);
+    setUpFallingObjects(game, kSpikeInset);
+    resetPlayersForRound(game);
+    game.hud.showCentrePanel = 0;
+    game.hud.showScoreFrames = 0;
+}
+
+void rulesW1L5(Game& game)
+{
+    Collect& c = game.collect;
+    applyFallWave(game, kWaves);
+    stepFallingObjects(game, FallRules{});
+    collectItemsW1L5(game);
+    dropItemsGoldRush(game);
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        it.animTimer += game.dt;
+        carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, 16.0f});
+    }
+    animateItemsW1L5(game);
+    c.spawnTimer -= game.dt;
+    if (c.spawnTimer <= 0.0f) {
+        spawnItemOnGround(game, c.pickupCount, kKeyClearance);
+        c.spawnTimer = 1.0f;
+    }
+}
+
+void everyFrameW1L5(Game& game)
+{
+    storyLevelEnds(game, kWorld, kLevel, storyAliveCount(game) == 0,
+                   deliveredTotal(game) >= kW1L5Goal);
+}
+
+void destroyW1L5(Game& game)
+{
+    W1L5State& s = game.levelStates.w1l5;
+    s.door.reset();
+    s.padlock.reset();
+    releaseFrames(s.keyTake);
+    releaseFrames(s.keyIdle);
+    releaseFrames(s.keyPop);
+    releaseFrames(s.stackFrames);
+    releaseFallFrames(game);
+    game.audio.modeSounds[kTakeSound].reset();
+    game.audio.modeSounds[kDropSound].reset();
+    game.collect.pickupCount = 0;
+    tearDownStoryLevel(game);
+}
+
+const PlayMode& w1l5Mode()
+{
+    static constexpr PlayMode kMode{.init = initW1L5,
+                                    .loopEntry = loopEntryW1L5,
+                                    .rules = rulesW1L5,
+                                    .everyFrame = everyFrameW1L5,
+                                    .beforeScene = drawW1L5,
+                                    .destroy = destroyW1L5};
+    return kMode;
+}
+
+void runW1L5(Game& game)
+{
+    runPlayMode(game, w1l5Mode(), kLevelFrame);
+}
