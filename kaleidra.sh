@@ -2,6 +2,8 @@
 # kaleidra.sh play  : set up, build, make the data tree and start the game.
 # kaleidra.sh test  : set up, build (also with sanitizers) and run every test.
 # kaleidra.sh bench : frame timings of the benchmark scenarios.
+# kaleidra.sh fuzz  : every reader's fuzz target to a million runs.
+# kaleidra.sh soak  : the long soak, random input on four pads, under sanitizers.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
@@ -18,8 +20,37 @@ with_display() {
   if [ -n "${DISPLAY:-}" ]; then
     "$@"
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+    # -noreset: a server that resets when its last client leaves can take the
+    # next test's first connection in the middle of the reset.
+    xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$@"
   fi
+}
+
+build_fuzz() {
+  CC=clang CXX=clang++ build build-fuzz -DKALEIDRA_FUZZ=ON -DKALEIDRA_DATA=OFF \
+    -DKALEIDRA_TREE="$here/build/game"
+}
+
+# Runs every fuzz target from the data tree's text files with the given limit.
+run_fuzzers() {
+  local status=0 target corpus
+  for target in anim map dialogue savings menu players; do
+    echo "== fuzzing the $target reader"
+    corpus=$(mktemp -d)
+    find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true
+    # The map reader still loads its pictures as it reads.
+    local display=()
+    [ "$target" = map ] && display=(with_display)
+    if ASAN_OPTIONS=detect_leaks=0 "${display[@]}" "build-fuzz/tests/fuzz/$target-fuzz" "$@" -close_fd_mask=1 \
+      "$corpus" >"build-fuzz/$target-fuzz.log" 2>&1; then
+      tail -n 1 "build-fuzz/$target-fuzz.log"
+    else
+      tail -n 40 "build-fuzz/$target-fuzz.log"
+      status=1
+    fi
+    rm -rf "$corpus"
+  done
+  return $status
 }
 
 case "${1:-}" in
@@ -38,35 +69,33 @@ test)
   build build
   build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
     -DKALEIDRA_TREE="$here/build/game"
-  CC=clang CXX=clang++ build build-fuzz -DKALEIDRA_FUZZ=ON -DKALEIDRA_DATA=OFF \
-    -DKALEIDRA_TREE="$here/build/game"
+  build_fuzz
   export ALSOFT_DRIVERS=null
   # The X and GL libraries keep a few allocations per window until exit.
   export ASAN_OPTIONS=detect_leaks=0
   status=0
   for dir in build build-sanitize; do
     echo "== tests in $dir"
-    # A window that the X server never reports as mapped hangs its test until the
-    # timeout: such a test gets one more try.
-    with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
-      --repeat until-pass:2 || status=1
+    with_display ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
   done
-  # Each reader takes arbitrary input for a while: no crash, no sanitizer report.
-  for target in anim map dialogue savings; do
-    echo "== fuzzing the $target reader"
-    corpus=$(mktemp -d)
-    find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true
-    if ASAN_OPTIONS=detect_leaks=0 with_display "build-fuzz/tests/fuzz/$target-fuzz" \
-      -max_total_time="${KALEIDRA_FUZZ_SECONDS:-30}" -close_fd_mask=1 "$corpus" \
-      >"build-fuzz/$target-fuzz.log" 2>&1; then
-      tail -n 1 "build-fuzz/$target-fuzz.log"
-    else
-      tail -n 40 "build-fuzz/$target-fuzz.log"
-      status=1
-    fi
-    rm -rf "$corpus"
-  done
+  # A short run of each reader's fuzz target: no crash, no sanitizer report.
+  run_fuzzers -max_total_time="${KALEIDRA_FUZZ_SECONDS:-30}" || status=1
   exit $status
+  ;;
+fuzz)
+  bash tools/setup.sh
+  build build
+  build_fuzz
+  run_fuzzers -runs="${KALEIDRA_FUZZ_RUNS:-1000000}"
+  ;;
+soak)
+  bash tools/setup.sh
+  build build
+  build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
+    -DKALEIDRA_TREE="$here/build/game"
+  export ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0
+  with_display build-sanitize/tests/kaleidra-scenario --tree build/game \
+    --out build-sanitize/screenshots tests/soak/soak.scn
   ;;
 bench)
   bash tools/setup.sh
@@ -81,7 +110,7 @@ bench)
   done
   ;;
 *)
-  echo "usage: ./kaleidra.sh play | test | bench" >&2
+  echo "usage: ./kaleidra.sh play | test | bench | fuzz | soak" >&2
   exit 2
   ;;
 esac

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/savings.h"
 #include "engine/shared.h"
+#include "engine/words.h"
 
 #include <algorithm>
 #include <array>
@@ -170,7 +171,7 @@ std::string renderSuccessText(const Game& game)
 
 void parseSuccessText(Game& game, std::string_view text)
 {
-    SaveTextReader reader(text);
+    SaveTextReader reader(skipByteOrderMark(text));
     std::string word;
     while (reader.nextWord(word)) {
         const auto key =
@@ -199,14 +200,20 @@ void loadAchievements(Game& game)
         achievement.popupTimer = 0.0f;
         achievement.savedDigit = -1;
     }
-    const auto text = readWholeFile(kSuccessPath);
-    if (!text) {
+    std::string text;
+    const SaveRead read = readSaveFile(kSuccessPath, text);
+    game.successFile.keep = read == SaveRead::Unreadable;
+    if (read == SaveRead::Unreadable) {
+        reportKeptSave(kSuccessPath);
+        return;
+    }
+    if (read == SaveRead::Missing) {
         std::printf("%s", kFileError);
         return;
     }
-    parseSuccessText(game, *text);
+    parseSuccessText(game, text);
     // Only a file in the writer's own form counts as holding these flags.
-    if (*text == renderSuccessText(game)) {
+    if (text == renderSuccessText(game)) {
         for (Achievement& achievement : game.achievements) {
             achievement.savedDigit = fileDigit(achievement);
         }
@@ -221,8 +228,7 @@ void writeSuccessFile(Game& game)
     if (same) {
         return;
     }
-    if (!replaceFile(kSuccessPath, renderSuccessText(game))) {
-        std::printf("%s", kFileError);
+    if (!writeSaveFile(game.successFile, kSuccessPath, renderSuccessText(game), kFileError)) {
         return;
     }
     for (Achievement& achievement : game.achievements) {

@@ -1,64 +1,141 @@
 #include "engine/animation.h"
 
 #include "engine/game.h"
+#include "engine/savings.h"
 #include "engine/words.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 // More frames than this is a broken file, not a character.
 constexpr long kMaxFrames = 1000;
 
+struct Word {
+    std::string text;
+    int line = 1;
+};
+
+// The words of a text with the line each starts on.
+std::vector<Word> wordsWithLines(std::string_view text)
+{
+    std::vector<Word> words;
+    int line = 1;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '\n') {
+            ++line;
+        }
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+            ++at;
+            continue;
+        }
+        Word word{{}, line};
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) == 0) {
+            word.text += text[at];
+            ++at;
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+bool isKeyword(const std::string& word)
+{
+    return word == "SPRITES" || word == "ANIM";
+}
+
+void reportAnimLine(const std::string& fileName, int line, const std::string& what)
+{
+    std::printf("Animation %s, ligne %d : %s\n", fileName.c_str(), line, what.c_str());
+}
+
 } // namespace
 
-AnimSet readAnimFile(Game& game, const std::string& frameFolder, const std::string& text)
+AnimDescription parseAnimDescription(const std::string& fileName, std::string_view text)
 {
-    AnimSet set;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word) {
-        if (word == "SPRITES") {
+    AnimDescription described;
+    const std::vector<Word> words = wordsWithLines(skipByteOrderMark(text));
+    std::size_t at = 0;
+    auto number = [&](long& out) {
+        return at < words.size() && parseLongWord(words[at].text, out) && (++at, true);
+    };
+    while (at < words.size()) {
+        const Word& head = words[at++];
+        if (head.text == "SPRITES") {
             long count = 0;
-            if (!readLongWord(in, count) || count < 0 || count > kMaxFrames) {
-                std::printf("Animation : nombre d'images invalide\n");
-                break;
+            if (!number(count) || count < 0 || count > kMaxFrames) {
+                reportAnimLine(fileName, head.line, "nombre d'images illisible, SPRITES ignoré");
+                continue;
             }
-            for (long i = 0; i < count; ++i) {
-                std::string name;
-                if (!(in >> name)) {
-                    break; // the file ends early
-                }
-                Sprite frame = createSprite(game, frameFolder + name, ORIGIN_CENTRE);
-                set.frames.push_back(std::move(frame));
+            long taken = 0;
+            for (; taken < count && at < words.size() && !isKeyword(words[at].text); ++taken) {
+                described.frameNames.push_back(words[at++].text);
             }
-        } else if (word == "ANIM") {
+            if (taken < count) {
+                reportAnimLine(fileName, head.line,
+                               std::to_string(count) + " images annoncées, " +
+                                   std::to_string(taken) + " trouvées");
+            }
+        } else if (head.text == "ANIM") {
+            if (described.entries.size() >= static_cast<std::size_t>(kMaxAnimEntries)) {
+                reportAnimLine(fileName, head.line,
+                               "plus de " + std::to_string(kMaxAnimEntries) +
+                                   " animations, ANIM ignoré");
+                continue;
+            }
+            if (at >= words.size() || isKeyword(words[at].text)) {
+                reportAnimLine(fileName, head.line, "ANIM sans nom, ignoré");
+                continue;
+            }
             AnimEntry entry;
+            entry.name = words[at++].text;
             long first = 0;
             long last = 0;
-            if (!(in >> entry.name) || !readLongWord(in, first) || !readLongWord(in, last) ||
-                !readFloatWord(in, entry.duration)) {
-                std::printf("Animation : entree ANIM incomplete\n");
-                break;
+            const bool read = number(first) && number(last) && at < words.size() &&
+                              parseFloatWord(words[at].text, entry.duration) && (++at, true);
+            // The entry keeps its place: the rules read some entries by position.
+            if (!read || entry.duration <= 0.0f || first < 0 || last < first ||
+                last >= kMaxFrames) {
+                reportAnimLine(fileName, head.line,
+                               "animation " + entry.name + " illisible, ignorée");
+                entry = AnimEntry{};
+            } else {
+                entry.firstFrame = static_cast<int>(first);
+                entry.lastFrame = static_cast<int>(last);
             }
-            if (set.entryCount >= kMaxAnimEntries) {
-                std::printf("Animation : entree %s ignoree (plus de %d)\n", entry.name.c_str(),
-                            kMaxAnimEntries);
-                continue;
-            }
-            const auto frames = static_cast<long>(set.frames.size());
-            if (first < 0 || last < first || last >= frames) {
-                std::printf("Animation : entree %s hors des images, ignoree\n", entry.name.c_str());
-                continue;
-            }
-            entry.firstFrame = static_cast<int>(first);
-            entry.lastFrame = static_cast<int>(last);
-            set.entries[static_cast<std::size_t>(set.entryCount)] = std::move(entry);
-            ++set.entryCount;
+            described.entries.push_back(std::move(entry));
         }
+    }
+    // Entries must stay within the frames the file names.
+    const auto frames = static_cast<int>(described.frameNames.size());
+    for (AnimEntry& entry : described.entries) {
+        if (!entry.name.empty() && entry.lastFrame >= frames) {
+            std::printf("Animation %s : animation %s hors des %d images, ignorée\n",
+                        fileName.c_str(), entry.name.c_str(), frames);
+            entry = AnimEntry{};
+        }
+    }
+    if (described.entries.empty()) {
+        std::printf("Animation %s : aucune animation (ANIM), personnage invisible\n",
+                    fileName.c_str());
+    }
+    return described;
+}
+
+AnimSet buildAnimSet(Game& game, const std::string& frameFolder, const AnimDescription& described)
+{
+    AnimSet set;
+    set.frames.reserve(described.frameNames.size());
+    for (const std::string& name : described.frameNames) {
+        set.frames.push_back(createSprite(game, frameFolder + name, ORIGIN_CENTRE));
+    }
+    for (const AnimEntry& entry : described.entries) {
+        set.entries[static_cast<std::size_t>(set.entryCount)] = entry;
+        ++set.entryCount;
     }
     return set;
 }
@@ -67,17 +144,15 @@ void loadAnimFile(Game& game, const std::string& frameFolder, const std::string&
                   int playerIndex)
 {
     Player& player = game.players[static_cast<std::size_t>(playerIndex)];
-    std::ifstream file(descriptionFile, std::ios::binary);
-    std::string text;
-    if (!file) {
-        std::printf("Erreur d'ouverture");
+    const auto text = readWholeFile(descriptionFile);
+    AnimDescription described;
+    if (!text) {
+        std::printf("Erreur d'ouverture : %s\n", descriptionFile.c_str());
         std::fflush(stdout);
     } else {
-        std::stringstream content;
-        content << file.rdbuf();
-        text = content.str();
+        described = parseAnimDescription(descriptionFile, *text);
     }
-    player.anims = std::make_unique<AnimSet>(readAnimFile(game, frameFolder, text));
+    player.anims = std::make_unique<AnimSet>(buildAnimSet(game, frameFolder, described));
     player.spriteCount = static_cast<int>(player.anims->frames.size());
     player.impulse = 0;
 }
@@ -235,7 +310,10 @@ void drawPlayerAnims(Game& game)
                 continue;
             }
             float scale = 0.25f;
-            if (game.state == STATE_MENU) {
+            // The break screen shows the players as large as the hub, once
+            // its first tenth of a second has gone.
+            if (game.state == STATE_MENU ||
+                (game.state == STATE_BREAK && game.roulette.breakTime > 0.1f)) {
                 scale = 0.3f;
             }
             float sx = player.spriteFacingRight == 1 ? scale : -scale;

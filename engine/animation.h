@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Game;
@@ -39,8 +40,19 @@ enum AnimState : int {
 inline constexpr int kImpulsionEntry = 3;
 inline constexpr int kAttackEntry = 8;
 
-// Reads a description file (SPRITES and ANIM words) into a new set.
-AnimSet readAnimFile(Game& game, const std::string& frameFolder, const std::string& text);
+// A description file as plain records, before any picture is loaded.
+struct AnimDescription {
+    std::vector<std::string> frameNames;
+    // In file order: the jump and punch rules read entries by position, so an
+    // entry that cannot be read keeps its place with an empty name.
+    std::vector<AnimEntry> entries;
+};
+
+// Reads the SPRITES and ANIM words of a description. Whatever cannot be read
+// is reported with the file's name and line, and only that entry is skipped.
+AnimDescription parseAnimDescription(const std::string& fileName, std::string_view text);
+// Loads the frame pictures of a description (from frameFolder) into a set.
+AnimSet buildAnimSet(Game& game, const std::string& frameFolder, const AnimDescription& described);
 
 void loadAnimFile(Game& game, const std::string& frameFolder, const std::string& descriptionFile,
                   int playerIndex);

@@ -2,6 +2,7 @@
 
 #include "engine/animation.h"
 #include "engine/game.h"
+#include "engine/words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -186,7 +187,8 @@ std::string dialogueTag(const std::string& name, int index)
 DialoguePage parseDialoguePage(const std::string& script, const std::string& tag)
 {
     DialoguePage page;
-    ScriptReader reader(script);
+    const std::string text(skipByteOrderMark(script));
+    ScriptReader reader(text);
     page.lastIndex = reader.number();
     while (!reader.atEnd()) {
         const std::string word = reader.word();
@@ -231,11 +233,17 @@ void updateDialogue(Game& game)
 bool readDialogueEntry(Game& game)
 {
     DialogueBox& d = game.dialogue;
-    std::ifstream file("../Dialogues/" + d.dialogueName + ".txt", std::ios::binary);
+    const std::string path = "../Dialogues/" + d.dialogueName + ".txt";
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::printf("Erreur d'ouverture du fichier\n");
-        exitGame(game, 1);
+        // A missing script must not end the game: the box shows one empty
+        // page that A closes.
+        std::printf("Erreur d'ouverture du fichier : %s\n", path.c_str());
+        d.dialogueLastIndex = 0;
+        d.scriptMissing = true;
+        return false;
     }
+    d.scriptMissing = false;
     const std::string script{std::istreambuf_iterator<char>(file),
                              std::istreambuf_iterator<char>()};
     DialoguePage page = parseDialoguePage(script, dialogueTag(d.dialogueName, d.dialogueIndex));
@@ -267,7 +275,7 @@ void initDialoguePage(Game& game)
     d.typedCount = 0;
     if (readDialogueEntry(game)) {
         d.dialogueTyped.reserve(d.dialogueLine.size() + 1);
-    } else {
+    } else if (!d.scriptMissing) {
         // An empty page that A closes like any other.
         std::printf("Tag introuvable\n");
     }

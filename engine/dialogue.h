@@ -30,6 +30,7 @@ struct DialogueBox {
     Sound typingSound;
     int dialogueLoaded = 0; // 0: the next frame loads the current page
     int dialogueActive = 0;
+    bool scriptMissing = false; // the open script's file could not be read
 };
 
 // One page as a script gives it.

@@ -41,6 +41,7 @@ void createGame(Game& game)
     loadShieldPower(game);
     loadShockwavePower(game);
     loadSprintParticle(game);
+    prepareSaveFolder();
     loadSavings(game);
 
     for (int i = 0; i < kMaxPlayers; ++i) {

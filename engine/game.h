@@ -31,6 +31,7 @@
 #include "engine/play_frame.h"
 #include "engine/player.h"
 #include "engine/reward.h"
+#include "engine/savings.h"
 #include "engine/shared.h"
 #include "engine/tables.h"
 #include "engine/transition.h"
@@ -155,6 +156,8 @@ struct Game {
 
     // tail
     int nbStoryEnded = 0;
+    SaveFile savingsFile;
+    SaveFile successFile;
     int pendingAchievementCount = 0;
 
     Intro intro;

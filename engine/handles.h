@@ -74,6 +74,8 @@ struct Text {
 struct Sound {
     SoundBufferHandle buffer;
     SoundHandle sound;
+    // How often the game asked for it; the scenarios check sounds by it.
+    mutable int plays = 0;
 
     sfSound* get() const { return sound.get(); }
     explicit operator bool() const { return sound != nullptr; }

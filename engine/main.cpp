@@ -5,7 +5,8 @@
 
 int main(int, char**)
 {
-    if (!displayAvailable()) {
+    const DisplayConnection display = holdDisplay();
+    if (!display) {
         std::printf("Kaleidra a besoin d'un écran : aucun affichage graphique (DISPLAY) trouvé.\n");
         return 1;
     }

@@ -1,47 +1,39 @@
 #include "engine/pad_event.h"
 
+#include <array>
+#include <utility>
+
+namespace {
+
+// The controller's numbers of the named buttons (6 is Back, unnamed).
+constexpr std::array<std::pair<unsigned, PadButton>, 7> kNamedButtons{{{0, PadButton::A},
+                                                                       {1, PadButton::B},
+                                                                       {2, PadButton::X},
+                                                                       {3, PadButton::Y},
+                                                                       {4, PadButton::LB},
+                                                                       {5, PadButton::RB},
+                                                                       {7, PadButton::Start}}};
+
+} // namespace
+
 PadButton padButtonNamed(unsigned button)
 {
-    switch (button) {
-    case 0:
-        return PadButton::A;
-    case 1:
-        return PadButton::B;
-    case 2:
-        return PadButton::X;
-    case 3:
-        return PadButton::Y;
-    case 4:
-        return PadButton::LB;
-    case 5:
-        return PadButton::RB;
-    case 7:
-        return PadButton::Start;
-    default:
-        return PadButton::Other;
+    for (const auto& [number, name] : kNamedButtons) {
+        if (number == button) {
+            return name;
+        }
     }
+    return PadButton::Other;
 }
 
 unsigned padButtonNumber(PadButton button)
 {
-    switch (button) {
-    case PadButton::A:
-        return 0;
-    case PadButton::B:
-        return 1;
-    case PadButton::X:
-        return 2;
-    case PadButton::Y:
-        return 3;
-    case PadButton::LB:
-        return 4;
-    case PadButton::RB:
-        return 5;
-    case PadButton::Start:
-        return 7;
-    default:
-        return 6;
+    for (const auto& [number, name] : kNamedButtons) {
+        if (name == button) {
+            return number;
+        }
     }
+    return 6;
 }
 
 namespace {

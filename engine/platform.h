@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -127,5 +128,9 @@ void maximiseWindow(sfRenderWindow* window);
 // Every end of the program goes through here.
 [[noreturn]] void exitGame(Game& game, int status);
 
-// Whether a graphical display can be opened at all.
-bool displayAvailable();
+// A connection to the graphical display, held for the whole run; empty when
+// none can be opened. Checking with a connection that is closed again would
+// make the check the server's last client: a fresh Xvfb then resets itself,
+// and the game's own first connection lands in the reset.
+using DisplayConnection = std::unique_ptr<void, void (*)(void*)>;
+DisplayConnection holdDisplay();

@@ -7,12 +7,6 @@
 #include "engine/scene.h"
 #include "engine/update.h"
 
-void beginPlayLoop(Game& game)
-{
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
-}
-
 bool playLoopRunning(const Game& game, const PlayFrameKind& kind)
 {
     return game.state == kind.state || game.state == STATE_PAUSE;
@@ -85,7 +79,7 @@ void runPlayLoop(Game& game, const PlayMode& mode, const PlayFrameKind& kind)
     if (mode.loopEntry != nullptr) {
         mode.loopEntry(game);
     }
-    beginPlayLoop(game);
+    beginScreenLoop(game);
     game.levelFlags = LevelFlags{};
     while (playLoopRunning(game, kind) && game.levelFlags.finished == 0) {
         playFrame(game, mode, kind);

@@ -26,9 +26,6 @@ inline constexpr PlayFrameKind kRoundFrame{.state = STATE_TOURNAMENT_ROUND, .sta
 inline constexpr PlayFrameKind kLevelFrame{
     .state = STATE_STORY_LEVEL, .rulesWaitForDialogue = true, .drawsMap = true};
 
-// Loop entry: the closing wipe that led here ends, the opening one starts,
-// and dt restarts so that loading time never counts.
-void beginPlayLoop(Game& game);
 // The loop's test: the mode's state holds, or its pause.
 bool playLoopRunning(const Game& game, const PlayFrameKind& kind);
 // The start countdown is over (always, for frames without one).
@@ -40,7 +37,7 @@ bool playRulesOpen(const Game& game, const PlayFrameKind& kind);
 void playEvents(Game& game, const PlayFrameKind& kind);
 // One iteration.
 void playFrame(Game& game, const PlayMode& mode, const PlayFrameKind& kind);
-// The mode's loop entry, beginPlayLoop, then frames while the loop runs
+// The mode's loop entry, beginScreenLoop, then frames while the loop runs
 // (and, in a level, until its end step has finished it).
 void runPlayLoop(Game& game, const PlayMode& mode, const PlayFrameKind& kind);
 // init, loop (the mode's own, or runPlayLoop), destroy.

@@ -126,6 +126,9 @@ void activateDoubleJump(Game& game, int playerIndex)
     player.wingsAnimTimer = 0.0f;
 }
 
+// powerDuration is left alone: the shockwave is over at once, and a power
+// still running keeps its time and its HUD ring (which draws nothing for a
+// zero duration in any case).
 void activateShockwave(Game& game, int playerIndex)
 {
     Player& source = playerAt(game, playerIndex);

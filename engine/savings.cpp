@@ -4,12 +4,14 @@
 #include "engine/shared.h"
 #include "engine/words.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -125,8 +127,68 @@ bool replaceFile(const std::string& path, const std::string& text)
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
         unlink(temporary.c_str());
+        return false;
     }
-    return ok;
+    // The rename itself lives in the folder: without this a power cut can
+    // bring the old file back.
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+    return true;
+}
+
+SaveRead readSaveFile(const std::string& path, std::string& text)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return SaveRead::Missing;
+    }
+    auto read = readWholeFile(path);
+    if (!read || status.type() != std::filesystem::file_type::regular) {
+        return SaveRead::Unreadable;
+    }
+    text = std::move(*read);
+    return SaveRead::Read;
+}
+
+void prepareSaveFolder()
+{
+    std::error_code error;
+    std::filesystem::create_directories(kSaveFolder, error);
+    for (const char* name : {"savings.txt.tmp", "Success.txt.tmp"}) {
+        std::filesystem::remove(std::filesystem::path(kSaveFolder) / name, error);
+    }
+}
+
+bool writeSaveFile(SaveFile& file, const std::string& path, const std::string& text,
+                   const char* failureLine)
+{
+    if (file.keep) {
+        return false;
+    }
+    if (!replaceFile(path, text)) {
+        if (!file.failureReported) {
+            std::printf("%s", failureLine);
+            std::fflush(stdout);
+            file.failureReported = true;
+        }
+        return false;
+    }
+    file.failureReported = false;
+    return true;
+}
+
+void reportKeptSave(const std::string& path)
+{
+    std::printf("Sauvegarde illisible, elle est gardée telle quelle : %s\n", path.c_str());
+    std::fflush(stdout);
 }
 
 std::string renderSavings(const Game& game)
@@ -143,12 +205,13 @@ std::string renderSavings(const Game& game)
 
 void parseSavings(Game& game, std::string_view text)
 {
-    SaveTextReader reader(text);
+    SaveTextReader reader(skipByteOrderMark(text));
     std::string word;
     while (reader.nextWord(word)) {
         if (word == "GOLD") {
             if (const auto gold = reader.nextInt()) {
-                game.gold = *gold;
+                // Gold never goes below 0 in play: a negative file is hand-made.
+                game.gold = std::max(*gold, 0);
             }
         } else if (word == "SKIN_AVAILABLE") {
             for (int& owned : game.shop.skinOwned) {
@@ -180,20 +243,22 @@ void loadSavings(Game& game)
     for (std::size_t skin = 0; skin < 4; ++skin) {
         game.shop.skinOwned[skin] = 1;
     }
-    const auto text = readWholeFile(kSavingsPath);
-    if (!text) {
+    std::string text;
+    const SaveRead read = readSaveFile(kSavingsPath, text);
+    game.savingsFile.keep = read == SaveRead::Unreadable;
+    if (read != SaveRead::Read) {
         game.gold = 0;
+        if (game.savingsFile.keep) {
+            reportKeptSave(kSavingsPath);
+        }
         return;
     }
-    parseSavings(game, *text);
+    parseSavings(game, text);
 }
 
 void writeSavings(Game& game)
 {
-    if (!replaceFile(kSavingsPath, renderSavings(game))) {
-        std::printf("erreur de sauvegarde");
-        std::fflush(stdout);
-    }
+    writeSaveFile(game.savingsFile, kSavingsPath, renderSavings(game), "erreur de sauvegarde");
 }
 
 void addGold(Game& game, int amount)

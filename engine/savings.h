@@ -9,6 +9,7 @@
 
 struct Game;
 
+inline constexpr const char* kSaveFolder = "../Save";
 inline constexpr const char* kSavingsPath = "../Save/savings.txt";
 
 // Reads the file into the saved members. A first run (no file) has 0 gold,
@@ -44,5 +45,29 @@ class SaveTextReader {
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);
 // Writes a temporary file beside the target, checks every step, then renames
-// it over the target: a crash or a full disk never leaves a partial file.
+// it over the target and syncs the folder: a crash or a full disk never
+// leaves a partial file.
 bool replaceFile(const std::string& path, const std::string& text);
+
+// A missing file is a first start; one that is there but cannot be read is not.
+enum class SaveRead { Read, Missing, Unreadable };
+SaveRead readSaveFile(const std::string& path, std::string& text);
+
+// One save file's standing for the run.
+struct SaveFile {
+    // There but unreadable at start-up: written over, it would lose the
+    // players' progress, so it is left alone for the whole run.
+    bool keep = false;
+    // The failing write has been reported; a write that succeeds clears it.
+    bool failureReported = false;
+};
+
+// Start-up: the Save folder exists and no temporary file of a killed write
+// is left in it.
+void prepareSaveFolder();
+// Replaces the file unless it is kept; a write that keeps failing prints
+// failureLine once, until a write succeeds again.
+bool writeSaveFile(SaveFile& file, const std::string& path, const std::string& text,
+                   const char* failureLine);
+// Said once at start-up for a save file that is kept.
+void reportKeptSave(const std::string& path);

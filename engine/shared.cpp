@@ -275,6 +275,7 @@ float spreadPosition(float centre, float spacing, int index, int count)
 
 void playSound(const Sound& sound)
 {
+    ++sound.plays;
     if (sound) {
         sfSound_play(sound.get());
     }

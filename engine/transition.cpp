@@ -92,6 +92,12 @@ void runClosingSequence(Game& game, int newState, bool useScene)
     game.state = newState;
 }
 
+void beginScreenLoop(Game& game)
+{
+    openScreen(game);
+    game.dt = restartClock(game, game.frameClock);
+}
+
 void openScreen(Game& game)
 {
     endTransition(game);

@@ -30,6 +30,8 @@ void runClosingSequence(Game& game, int newState, bool useScene = true);
 
 // Loop entry of every screen: release the closing wipe, start the opening one.
 void openScreen(Game& game);
+// openScreen, and dt measured from now: loading time never counts as a frame.
+void beginScreenLoop(Game& game);
 
 // Index of the picture drawn at `timer` seconds into a transition.
 short transitionFrameAt(float timer);

@@ -45,3 +45,27 @@ bool readFloatWord(std::istream& in, float& out)
     std::string word;
     return static_cast<bool>(in >> word) && parseFloatWord(word, out);
 }
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}
+
+std::string_view skipByteOrderMark(std::string_view text)
+{
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
+}
+
+void skipByteOrderMark(std::istream& in)
+{
+    const std::istream::pos_type start = in.tellg();
+    char head[3] = {};
+    in.read(head, sizeof head);
+    const auto got = static_cast<std::size_t>(in.gcount());
+    in.clear();
+    if (std::string_view(head, got) != kByteOrderMark) {
+        in.seekg(start);
+    }
+}

@@ -31,12 +31,8 @@ void maximiseWindow(sfRenderWindow* window)
     XCloseDisplay(display);
 }
 
-bool displayAvailable()
+DisplayConnection holdDisplay()
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return false;
-    }
-    XCloseDisplay(display);
-    return true;
+    return DisplayConnection(XOpenDisplay(nullptr),
+                             [](void* display) { XCloseDisplay(static_cast<Display*>(display)); });
 }

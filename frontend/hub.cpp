@@ -10,6 +10,7 @@
 #include "engine/savings.h"
 #include "engine/scene.h"
 #include "engine/update.h"
+#include "engine/words.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 namespace {
 
 const std::string kMenuListPath = "../Images/Menu/Menu.txt";
+constexpr sfVector2f kFixedPanelSize{300.0f, 212.0f};
 const std::string kBackgroundFolder = "../Images/Menu/Background/";
 const std::string kPanelFolder = "../Images/Menu/Panels/";
 // The data tree has one portal folder; the game names it with both cases.
@@ -52,6 +54,7 @@ constexpr std::array<int, kPortalCount> kDetectionOrder{
 constexpr float kAchievementsWindowShift = 150.0f;
 
 constexpr float kHubLeftCentre = 960.0f;
+constexpr float kHubSpawnCentre = 1920.0f; // the camera on player 0's spawn
 constexpr float kHubRightCentre = 2880.0f;
 // The stick used to push the background 50 px/s while player 0 walked at
 // full speed; tied to the camera, a full-speed walk shifts it just as far.
@@ -141,7 +144,7 @@ void loadMenuPictures(Game& game)
         list = readMenuList(file);
     }
     if (!file.is_open() || !list.complete) {
-        std::printf("Erreur d'ouverture du fichier.\n");
+        std::printf("Erreur d'ouverture du fichier : %s\n", kMenuListPath.c_str());
         std::fflush(stdout);
     }
     for (const MenuRecord& record : list.records) {
@@ -176,6 +179,15 @@ sfVector2f textureSize(const Sprite& sprite)
     return sfVector2f{static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
+// The catch windows are sized from the story panel; without its picture (a
+// broken Menu.txt) they keep the size the panels are drawn at, so every
+// portal still works.
+sfVector2f panelSize(const Hub& hub)
+{
+    const sfVector2f size = textureSize(hub.pictures.panelStory);
+    return size.x > 0.0f && size.y > 0.0f ? size : kFixedPanelSize;
+}
+
 void placeHubCamera(Game& game)
 {
     Hub& hub = game.hub;
@@ -201,7 +213,7 @@ void detectPortal(Game& game)
 {
     Hub& hub = game.hub;
     const Player& p = game.players[0];
-    const int portal = portalAt(hub.portalPos, textureSize(hub.pictures.panelStory), p.x, p.y);
+    const int portal = portalAt(hub.portalPos, panelSize(hub), p.x, p.y);
     hub.selectedPortal =
         portal < 0 ? sfVector2f{0.0f, 0.0f} : hub.portalPos[static_cast<std::size_t>(portal)];
 }
@@ -238,6 +250,7 @@ MenuList readMenuList(std::istream& in)
     bool cut = false;
     std::string tag;
     std::string type;
+    skipByteOrderMark(in);
     while (in >> tag) {
         if (!(in >> type)) {
             break; // a lone tag at the end names nothing
@@ -296,7 +309,9 @@ float hubCameraX(float playerX, bool& scrolling)
 
 float hubParallaxX(float cameraX)
 {
-    return (cameraX - kHubLeftCentre) * kParallaxRate / kFullSpeedWalk;
+    // Tied to the camera, not to stick time; 0 with the camera on the spawn,
+    // where leaving the selection puts the background.
+    return (cameraX - kHubSpawnCentre) * kParallaxRate / kFullSpeedWalk;
 }
 
 unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const PadEvent& event)
@@ -310,7 +325,8 @@ unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const PadEvent
         last = event.position;
         if (step < kSecretPad.size() && fromRest) {
             const SecretPad& want = kSecretPad[step];
-            if (event.axis == want.axis && event.position * want.side >= 100.0f) {
+            // Beyond half-way counts: pads that never report a full 100 still work.
+            if (event.axis == want.axis && event.position * want.side > 50.0f) {
                 return static_cast<unsigned char>(step + 1);
             }
         }
@@ -362,7 +378,7 @@ void initMenu(Game& game)
     }
     setScale(hub.pictures.portalStairs, 0.6f);
 
-    const sfVector2f storySize = textureSize(hub.pictures.panelStory);
+    const sfVector2f storySize = panelSize(hub);
     hub.portalHalfSize = sfVector2f{storySize.x * 0.5f, storySize.y * 0.5f};
 
     game.hubView.reset(sfView_create());
@@ -414,8 +430,7 @@ void initMenu(Game& game)
 void loopMenu(Game& game)
 {
     Hub& hub = game.hub;
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
+    beginScreenLoop(game);
     while (game.state == STATE_MENU) {
         placeHubCamera(game);
         updateJoysticks(game);

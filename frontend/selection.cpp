@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/update.h"
+#include "engine/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,7 @@ void stickMoved(Game& game, const PadEvent& move)
 
 bool readPanelNames(std::istream& in, std::string& panelFile, std::string& overlayFile)
 {
+    skipByteOrderMark(in);
     bool complete = false;
     std::string word;
     while (in >> word) {
@@ -345,7 +347,9 @@ void driftSelectionDecor(Selection& selection, float dt)
 
 void loopSelection(Game& game)
 {
-    openScreen(game);
+    // The selection shows at once, with no opening wipe: a button pressed in
+    // the intro's first moments must reach the intro.
+    endTransition(game);
     restartClock(game, game.frameClock);
     while (game.state == STATE_SELECTION) {
         updateFrame(game);
@@ -361,8 +365,6 @@ void loopSelection(Game& game)
         if (game.dialogue.dialogueActive == 1) {
             updateDialogue(game);
         }
-        // The opening wipe, under the intro's curtain on the first showing.
-        drawTransition(game);
 
         // The hold is not reset on release: short presses add up.
         if (joystickButton(game, 0, padButtonNumber(PadButton::Y))) {
@@ -412,9 +414,9 @@ void drawSelectionPlayers(Game& game)
         const sfVector2f at = s.panelPos[static_cast<std::size_t>(k)];
         drawSprite(s.pictures.panelSprite, at.x, at.y, 0.0f, window);
         drawSprite(s.pictures.panelOverlaySprite, at.x, at.y, 0.0f, window);
-        // The player's own character: the panel must not change under the closing wipe.
-        drawSlot(game, kPortraitSlot, kSelectionCharacters,
-                 game.players[static_cast<std::size_t>(k)].skin, at);
+        // Under the closing wipe each panel shows the portrait numbered like
+        // its player, whatever character he chose.
+        drawSlot(game, kPortraitSlot, kSelectionCharacters, k, at);
     }
 }
 

@@ -220,8 +220,7 @@ void displayStorySelect(Game& game)
 void loopStorySelect(Game& game)
 {
     StorySelect& s = game.storySelect;
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
+    beginScreenLoop(game);
     s.missionLabel = createText(game, "", 30, kMissionFont);
     // Dark ink on the light panel, as every text on a panel.
     sfText_setFillColor(s.missionLabel.get(), sfColor{43, 26, 63, 255});

@@ -7,7 +7,10 @@ tmp=$(mktemp -d)
 # start them one at a time.
 exec 4>"${TMPDIR:-/tmp}/kaleidra-own-display.lock"
 flock 4
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
+# -noreset: by default Xvfb resets itself whenever its last client leaves, and
+# a connection opened during that reset makes the media library abort or wait
+# for ever on its window.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/log" &
 server=$!
 # The server writes its display number, with a line end, once it listens.
 number=""

@@ -105,8 +105,7 @@ void displayTournamentMenu(Game& game)
 void loopTournamentMenu(Game& game)
 {
     TournamentSetup& s = game.tournamentSetup;
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
+    beginScreenLoop(game);
     while (game.state == STATE_TOURNAMENT_SETUP) {
         game.dt = restartClock(game, game.frameClock);
         handleEvents(game);

@@ -114,8 +114,7 @@ void runVictory(Game& game)
     short crowdUp = 0;
 
     sfRenderWindow* window = game.window.get();
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
+    beginScreenLoop(game);
     while (game.state == STATE_VICTORY) {
         updateFrame(game);
         for (std::size_t k = 0; k < 2; ++k) {

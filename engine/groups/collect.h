@@ -2,7 +2,9 @@
 // The collect family's member group: carried pickups and a drop point.
 
 #include "engine/handles.h"
+
 #include <SFML/System/Vector2.h>
+
 #include <array>
 
 inline constexpr int kMaxPickups = 100;

@@ -2,8 +2,10 @@
 // The hub's member group.
 
 #include "engine/handles.h"
+
 #include <SFML/Graphics/Color.h>
 #include <SFML/System/Vector2.h>
+
 #include <array>
 
 inline constexpr int kPortalCount = 9;

@@ -2,8 +2,10 @@
 // The break screen's member group.
 
 #include "engine/handles.h"
+
 #include <SFML/Graphics/Color.h>
 #include <SFML/System/Vector2.h>
+
 #include <array>
 #include <string>
 

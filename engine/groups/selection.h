@@ -2,7 +2,9 @@
 // The selection screen's member group and the start-up intro's.
 
 #include "engine/handles.h"
+
 #include <SFML/System/Vector2.h>
+
 #include <array>
 #include <string>
 

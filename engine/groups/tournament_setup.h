@@ -2,7 +2,9 @@
 // The tournament set-up screen's member group.
 
 #include "engine/handles.h"
+
 #include <SFML/System/Vector2.h>
+
 #include <string>
 
 // What one visit of the set-up screen loads; leaving releases them at once.

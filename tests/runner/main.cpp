@@ -7,6 +7,7 @@
 #include "engine/main_loop.h"
 #include "engine/reward.h"
 #include "tests/runner/bare_round.h"
+#include "tests/runner/soak.h"
 
 #include <GL/gl.h>
 
@@ -43,6 +44,7 @@ struct RunState {
     int failed = 0;
     fs::path scratch;
     bool finishing = false;
+    SoakRun soak;
     std::vector<long> shotFrames; // sorted
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
@@ -271,6 +273,8 @@ void pushEvent(Game& game, const sfEvent& event)
     game.platform.scriptedEvents.push_back(event);
 }
 
+} // namespace
+
 void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
 {
     ScriptedPad& p = game.platform.pads[pad];
@@ -284,6 +288,22 @@ void pushButton(Game& game, unsigned pad, unsigned button, bool pressed)
     event.joystickButton.button = button;
     pushEvent(game, event);
 }
+
+void pushAxis(Game& game, unsigned pad, unsigned axis, float position)
+{
+    ScriptedPad& p = game.platform.pads[pad];
+    p.axes[axis] = position;
+    if (p.connected) {
+        sfEvent event{};
+        event.type = sfEvtJoystickMoved;
+        event.joystickMove.joystickId = pad;
+        event.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
+        event.joystickMove.position = position;
+        pushEvent(game, event);
+    }
+}
+
+namespace {
 
 // Puts the game where a long stretch of play would: `set delivered I N`
 // (player I has delivered N items), `set player I dead N`, `set levelTime S`
@@ -334,20 +354,19 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
                              run.scenario.commands.end(), release.frame,
                              [](long f, const ScenarioCommand& c) { return f < c.frame; });
         run.scenario.commands.insert(at, release);
+    } else if (name == "flick") {
+        // A full deflection, back to rest two frames later: one menu step.
+        runCommand(game, run,
+                   ScenarioCommand{command.frame, command.line, {"axis", w[1], w[2], w[3]}});
+        ScenarioCommand rest{command.frame + 2, command.line, {"axis", w[1], w[2], "0"}};
+        const auto at =
+            std::upper_bound(run.scenario.commands.begin() + static_cast<long>(run.next),
+                             run.scenario.commands.end(), rest.frame,
+                             [](long f, const ScenarioCommand& c) { return f < c.frame; });
+        run.scenario.commands.insert(at, rest);
     } else if (name == "axis") {
-        const auto pad = static_cast<unsigned>(number(1));
-        const auto axis = static_cast<unsigned>(number(2));
-        const float position = std::stof(w[3]);
-        ScriptedPad& p = game.platform.pads[pad];
-        p.axes[axis] = position;
-        if (p.connected) {
-            sfEvent event{};
-            event.type = sfEvtJoystickMoved;
-            event.joystickMove.joystickId = pad;
-            event.joystickMove.axis = static_cast<sfJoystickAxis>(axis);
-            event.joystickMove.position = position;
-            pushEvent(game, event);
-        }
+        pushAxis(game, static_cast<unsigned>(number(1)), static_cast<unsigned>(number(2)),
+                 std::stof(w[3]));
     } else if (name == "screenshot") {
         takeScreenshot(game, run, w[1]);
     } else if (name == "check") {
@@ -450,6 +469,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // As main does: the display stays connected for the whole run.
+    const DisplayConnection display = holdDisplay();
+    if (!display) {
+        std::fprintf(stderr, "no display\n");
+        return 2;
+    }
+
     // Game is large and lives for the whole run: as in main, on this frame.
     Game game{};
     Devices& platform = game.platform;
@@ -460,6 +486,27 @@ int main(int argc, char** argv)
     platform.timing = run.options.timing;
 
     platform.beforeDisplay = [&run](Game& g) {
+        if (run.soak.frames > 0) {
+            soakFrame(g, run.soak);
+            if (!run.soak.failure.empty()) {
+                std::printf("FAIL %s (frame %ld): %s\n", run.scenario.path.c_str(),
+                            g.platform.frameNumber, run.soak.failure.c_str());
+                ++run.failed;
+                run.finishing = true;
+                exitGame(g, 1);
+            }
+            if (g.platform.frameNumber >= run.soak.frames && !run.finishing) {
+                run.finishing = true;
+                std::printf("soak: %ld frames, %ld screens entered (state:times)",
+                            g.platform.frameNumber, run.soak.visits);
+                for (const auto& [state, times] : run.soak.visitsByState) {
+                    std::printf(" %d:%d", state, times);
+                }
+                std::printf("\n");
+                exitGame(g, 0);
+            }
+            return;
+        }
         auto& commands = run.scenario.commands;
         while (run.next < commands.size() && commands[run.next].frame <= g.platform.frameNumber) {
             const ScenarioCommand command = commands[run.next];
@@ -480,6 +527,20 @@ int main(int argc, char** argv)
         }
     };
     platform.onExit = [&run](Game& g, int status) {
+        if (run.soak.frames > 0) {
+            if (!run.finishing) {
+                std::printf("FAIL %s: the game ended (status %d) at frame %ld in state %d\n",
+                            run.scenario.path.c_str(), status, g.platform.frameNumber, g.state);
+                ++run.failed;
+            }
+            const std::string saves = checkSaveFiles();
+            if (saves.empty()) {
+                ++run.passed;
+            } else {
+                std::printf("FAIL %s: %s\n", run.scenario.path.c_str(), saves.c_str());
+                ++run.failed;
+            }
+        }
         const long unreached = static_cast<long>(
             std::count_if(run.scenario.commands.begin() + static_cast<long>(run.next),
                           run.scenario.commands.end(),
@@ -504,6 +565,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < run.scenario.players; ++i) {
         platform.pads[static_cast<std::size_t>(i)].connected = true;
     }
+    if (run.scenario.soakFrames > 0) {
+        run.soak.frames = run.scenario.soakFrames;
+        run.soak.rng.seed(run.scenario.seed);
+        for (std::size_t i = 0; i < 4; ++i) {
+            platform.pads[i].connected = true;
+        }
+    }
     platformInit(game);
     initGame(game);
     setFrameFilled(game, frameIsSeen(run, game.platform.frameNumber));
@@ -524,6 +592,20 @@ int main(int argc, char** argv)
             game.hub.hubPlayerPos[static_cast<std::size_t>(i)] =
                 sfVector2f{1920.0f + 200.0f * static_cast<float>(i), 600.0f};
         }
+    }
+    if (run.scenario.tournament) {
+        const auto [count, played, duration, mapId] = *run.scenario.tournament;
+        game.tournamentSetup.roundCount = count;
+        game.tournamentSetup.roundDuration = duration;
+        game.tournament.roundsPlayed = played;
+        game.tournament.mapId = mapId;
+        // The rounds so far were drawn as the break draws them.
+        for (int k = 0; k <= played && k < 100; ++k) {
+            game.tournament.picks[static_cast<std::size_t>(k)] = 1 + k % 7;
+        }
+    }
+    if (run.scenario.scores) {
+        game.tournament.tournamentScores = *run.scenario.scores;
     }
     if (run.scenario.round) {
         // As if round 1 had been played and its break had drawn this round.

@@ -4,10 +4,12 @@
 #include "engine/words.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -46,7 +48,7 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands(
         {"connect", {1, 1}}, {"disconnect", {1, 1}}, {"press", {2, 2}},      {"release", {2, 2}},
         {"tap", {2, 2}},     {"axis", {3, 3}},       {"screenshot", {1, 1}}, {"check", {3, 8}},
         {"close", {0, 0}},   {"end", {0, 0}},        {"print", {1, 8}},      {"dialogue", {1, 1}},
-        {"reward", {0, 0}},  {"set", {2, 4}},
+        {"reward", {0, 0}},  {"flick", {3, 3}},      {"set", {2, 4}},
     };
     return table;
 }
@@ -114,8 +116,31 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             }
             scenario.startPlayers[static_cast<std::size_t>(index)] = {static_cast<int>(skin),
                                                                       static_cast<int>(power)};
+        } else if (head == "tournament" && (words.size() == 4 || words.size() == 5)) {
+            long count = 0, played = 0, duration = 0, mapId = 0;
+            if (!parseLongWord(words[1], count) || !parseLongWord(words[2], played) ||
+                !parseLongWord(words[3], duration) ||
+                (words.size() == 5 && !parseLongWord(words[4], mapId)) || count < 1 ||
+                count > 100 || played < 0 || played > count || mapId < 0 || mapId > 7) {
+                return fail("tournament ROUNDS PLAYED SECONDS [MAPID]");
+            }
+            scenario.tournament = {static_cast<int>(count), static_cast<int>(played),
+                                   static_cast<int>(duration), static_cast<int>(mapId)};
+        } else if (head == "scores" && words.size() == 5) {
+            std::array<int, 4> scores{};
+            for (std::size_t k = 0; k < scores.size(); ++k) {
+                long score = 0;
+                if (!parseLongWord(words[k + 1], score) || score < 0) {
+                    return fail("scores A B C D");
+                }
+                scores[k] = static_cast<int>(score);
+            }
+            scenario.scores = scores;
         } else if (head == "save" && words.size() == 3) {
             scenario.saveFiles.emplace_back(words[1], words[2]);
+        } else if (head == "soak" && words.size() == 2 && parseLongWord(words[1], value) &&
+                   value > 0) {
+            scenario.soakFrames = value;
         } else if (head == "maxframes" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.maxFrames = value;
         } else if (head == "at" || head[0] == '+') {
@@ -141,6 +166,16 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             if (command.empty()) {
                 return fail("missing command");
             }
+            // "repeat COUNT GAP COMMAND ...": the command COUNT times, GAP frames apart.
+            long count = 1;
+            long gap = 0;
+            if (command[0] == "repeat") {
+                if (command.size() < 4 || !parseLongWord(command[1], count) ||
+                    !parseLongWord(command[2], gap) || count < 1 || gap < 1) {
+                    return fail("repeat COUNT GAP COMMAND ...");
+                }
+                command.erase(command.begin(), command.begin() + 3);
+            }
             const auto known = timedCommands().find(command[0]);
             if (known == timedCommands().end()) {
                 return fail("unknown command '" + command[0] + "'");
@@ -149,8 +184,10 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             if (args < known->second.first || args > known->second.second) {
                 return fail("wrong number of arguments for '" + command[0] + "'");
             }
-            lastFrame = frame;
-            scenario.commands.push_back({frame, lineNumber, std::move(command)});
+            for (long k = 0; k < count; ++k) {
+                scenario.commands.push_back({frame + k * gap, lineNumber, command});
+            }
+            lastFrame = frame + (count - 1) * gap;
         } else {
             return fail("cannot read '" + line + "'");
         }
@@ -224,6 +261,27 @@ const std::map<std::string, Getter>& gameValues()
         {"carried", [](Game& g) { return g.collect.carried[0]; }},
         {"pickupCount", [](Game& g) { return g.collect.pickupCount; }},
         {"actCompleted", [](Game& g) { return g.progressFlags.actCompleted[0]; }},
+        {"introRunning", [](Game& g) { return g.intro.introRunning; }},
+        {"roundCount", [](Game& g) { return g.tournamentSetup.roundCount; }},
+        {"roundDuration", [](Game& g) { return g.tournamentSetup.roundDuration; }},
+        {"mapTheme", [](Game& g) { return g.map ? g.map->theme : -1; }},
+        {"errorSoundPlays", [](Game& g) { return g.storySelect.errorSound.plays; }},
+    };
+    return table;
+}
+
+using IndexedGetter = std::function<double(Game&, std::size_t)>;
+
+// "NAME I": one of a table of the game, with the table's length.
+const std::map<std::string, std::pair<std::size_t, IndexedGetter>>& indexedValues()
+{
+    static const std::map<std::string, std::pair<std::size_t, IndexedGetter>> table{
+        {"score", {4, [](Game& g, std::size_t i) { return g.tournament.tournamentScores[i]; }}},
+        {"portalVisited",
+         {std::tuple_size_v<decltype(ProgressFlags::portalVisited)>,
+          [](Game& g, std::size_t i) { return g.progressFlags.portalVisited[i]; }}},
+        {"achievement",
+         {kAchievementCount, [](Game& g, std::size_t i) { return g.achievements[i].unlocked; }}},
     };
     return table;
 }
@@ -301,6 +359,16 @@ std::optional<double> readGameValue(Game& game, const std::vector<std::string>& 
         }
         used = 3;
         return field->second(game.players[static_cast<std::size_t>(index)]);
+    }
+    if (const auto indexed = indexedValues().find(words[0]);
+        indexed != indexedValues().end() && words.size() >= 2) {
+        long index = 0;
+        if (!parseLongWord(words[1], index) || index < 0 ||
+            static_cast<std::size_t>(index) >= indexed->second.first) {
+            return std::nullopt;
+        }
+        used = 2;
+        return indexed->second.second(game, static_cast<std::size_t>(index));
     }
     const auto value = gameValues().find(words[0]);
     if (value == gameValues().end()) {

@@ -31,9 +31,18 @@ struct Scenario {
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path
-    std::vector<ScenarioCommand> commands;                      // sorted by frame
+    // A tournament already under way: rounds, rounds played, seconds a
+    // round, and the MapId the last break left.
+    std::optional<std::array<int, 4>> tournament;
+    std::optional<std::array<int, 4>> scores;
+    std::vector<ScenarioCommand> commands; // sorted by frame
     long maxFrames = 120L * 60 * 10;
+    long soakFrames = 0; // "soak N": N frames of random input instead of commands
 };
+
+// Input as the scripted pads send it (a pad not connected sends nothing).
+void pushButton(Game& game, unsigned pad, unsigned button, bool pressed);
+void pushAxis(Game& game, unsigned pad, unsigned axis, float position);
 
 // Parses a scenario; on error fills `error` with "line N: ..." and returns nothing.
 std::optional<Scenario> parseScenario(const std::string& path, const std::string& text,

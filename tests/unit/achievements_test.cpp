@@ -534,7 +534,9 @@ TEST(AchievementSaving, LoadedFileCountsAsWritten)
     EXPECT_EQ(readText(sandbox.file()), saved);
 }
 
-TEST(AchievementSaving, FailedWriteKeepsTheFileAndTriesOncePerPass)
+// A write that keeps failing is tried on every pass but reported once, until
+// a write gets through; the next run of failures is reported again.
+TEST(AchievementSaving, FailedWriteKeepsTheFileAndIsReportedOnceUntilItSucceeds)
 {
     SaveSandbox sandbox;
     writeText(sandbox.file(), kAllLocked);
@@ -544,10 +546,10 @@ TEST(AchievementSaving, FailedWriteKeepsTheFileAndTriesOncePerPass)
     unlockAchievement(*game, ACH_KONAMI);
 
     testing::internal::CaptureStdout();
-    checkAchievements(*game);
-    checkAchievements(*game);
-    checkAchievements(*game);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), kFileError + kFileError + kFileError);
+    for (int pass = 0; pass < 200; ++pass) {
+        checkAchievements(*game);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kFileError);
     EXPECT_EQ(readText(sandbox.file()), kAllLocked);
     EXPECT_EQ(ach(*game, ACH_POWER).unlocked, 1);
 
@@ -556,4 +558,41 @@ TEST(AchievementSaving, FailedWriteKeepsTheFileAndTriesOncePerPass)
     checkAchievements(*game);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_NE(readText(sandbox.file()).find("POWER  1\n"), std::string::npos);
+
+    blockWrites(sandbox);
+    unlockAchievement(*game, ACH_CREDITS);
+    testing::internal::CaptureStdout();
+    checkAchievements(*game);
+    checkAchievements(*game);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kFileError);
+}
+
+TEST(AchievementSaving, UnreadableFileIsKeptForTheWholeRun)
+{
+    SaveSandbox sandbox;
+    fs::create_directory(sandbox.file()); // there, but no file to read
+    fs::create_directory(sandbox.file() / "inside");
+    auto game = quietGame();
+    testing::internal::CaptureStdout();
+    loadAchievements(*game);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("../Save/Success.txt"), std::string::npos) << out;
+
+    unlockAchievement(*game, ACH_KONAMI);
+    testing::internal::CaptureStdout();
+    for (int pass = 0; pass < 20; ++pass) {
+        checkAchievements(*game);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(fs::is_directory(sandbox.file() / "inside"));
+    EXPECT_FALSE(fs::exists(sandbox.file().string() + ".tmp"));
+}
+
+TEST(AchievementFile, LeadingByteOrderMarkIsSkipped)
+{
+    auto game = quietGame();
+    parseSuccessText(*game, "\xEF\xBB\xBF"
+                            "FIRST_WALK  1\nKONAMI  1\n");
+    EXPECT_EQ(ach(*game, ACH_FIRST_WALK).unlocked, 1);
+    EXPECT_EQ(ach(*game, ACH_KONAMI).unlocked, 1);
 }

@@ -154,7 +154,7 @@ TEST(Assets, EveryPathInTheCodeIsListed)
             text << file.rdbuf();
             const std::string source = text.str();
             for (const std::string& path : parentPathLiterals(source)) {
-                if (path.rfind("Save/", 0) == 0) {
+                if (path == "Save" || path.rfind("Save/", 0) == 0) {
                     continue; // the player's own files
                 }
                 ++seen;

@@ -2,6 +2,9 @@
 #include "fixture.h"
 
 #include "engine/countdown.h"
+#include "engine/game.h"
+#include "engine/play_frame.h"
+#include "engine/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -155,41 +158,36 @@ TEST(Countdown, ShrinkingDigitStopsAtNothing)
 TEST(Countdown, FiveSecondRoundRunsBothAtOnce)
 {
     // The round's time is already 5 s while the start digits run, so the
-    // end digits start with them and stand at "2fin" when play begins.
-    auto game = makeScriptedGame(false);
+    // end digits start with them and stand at "2fin" when play begins. The
+    // round runs on the real play frame, with a mode that only counts down.
+    auto game = makeScriptedGame(true);
+    fillTables(*game);
+    game->state = STATE_TOURNAMENT_ROUND;
+    game->nbPlayers = 1;
     initStartCountdown(*game);
     initEndCountdown(*game);
     Countdown& c = game->countdown;
+    game->collect.roundTimer = 5.0f;
+    PlayMode mode;
+    mode.rules = [](Game& g) { g.collect.roundTimer -= g.dt; };
+    mode.timeLeft = [](const Game& g) { return g.collect.roundTimer; };
     game->dt = kStep;
-    float timeLeft = 5.0f;
     int frames = 0;
     float twoFinPeak = 0.0f;
-    while (c.startElapsed < 4.0f) {
-        if (c.startElapsed <= 4.0f) {
-            c.startElapsed += game->dt;
-        }
-        if (c.startElapsed >= 4.0f) {
-            timeLeft -= game->dt;
-        }
-        if (c.startElapsed <= 4.0f) {
-            drawStartCountdown(*game);
-        }
-        if (timeLeft <= 5.0f) {
-            if (c.endElapsed <= 5.0f) {
-                c.endElapsed += game->dt;
-            }
-            drawEndCountdown(*game);
-        }
+    while (c.startElapsed < 4.0f && frames < 1000) {
+        playFrame(*game, mode, kRoundFrame);
         twoFinPeak = std::max(twoFinPeak, c.digitScale[kFirstEndDigit + 3].x);
         ++frames;
     }
     EXPECT_NEAR(frames, 480, 1);
+    EXPECT_NEAR(game->collect.roundTimer, 5.0f, kStep + 1e-4f) << "no rule ran before the end";
     EXPECT_NEAR(c.digitScale[2].x, 1.0f, kNear) << "\"1\" is full";
     EXPECT_NEAR(twoFinPeak, 1.0f, kNear) << "\"2fin\" is full";
     EXPECT_LE(c.digitScale[kFirstEndDigit + 4].x, 0.8f + kNear) << "\"1fin\" at most coming in";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(c.digitScale[static_cast<std::size_t>(kFirstEndDigit + i)].x, 0.0f);
     }
+    destroyCountdowns(*game);
 }
 
 TEST(Countdown, DestroyReleasesBothSets)

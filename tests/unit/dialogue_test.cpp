@@ -314,17 +314,42 @@ TEST(DialogueBox, FollowsTheScrolledView)
     EXPECT_FLOAT_EQ(sfSprite_getPosition(d.dialoguePortrait.get()).x, 2000.0f - 340.0f);
 }
 
-TEST(DialogueBoxDeathTest, MissingScriptEndsTheProgramWithAnError)
+// A refused portal or a level whose script is missing goes on: the console
+// names the file, and the box shows one empty page that A closes.
+TEST(DialogueBox, MissingScriptNamesTheFileAndShowsAnEmptyPage)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScratchTree tree;
-    auto game = makeScriptedGame(false);
+    auto game = makeScriptedGame(true);
     startDialogue("NO_SUCH_SCRIPT", *game);
-    // The console line goes to stdout; the check reads stderr.
-    EXPECT_EXIT(
-        {
-            dup2(STDERR_FILENO, STDOUT_FILENO);
-            updateDialogue(*game);
-        },
-        testing::ExitedWithCode(1), "Erreur d'ouverture du fichier");
+    testing::internal::CaptureStdout();
+    frame(*game);
+    frame(*game);
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find("Erreur d'ouverture du fichier : ../Dialogues/NO_SUCH_SCRIPT.txt\n"),
+              std::string::npos)
+        << console;
+    EXPECT_EQ(console.find("Tag introuvable"), std::string::npos) << "one line, about the file";
+    const DialogueBox& d = game->dialogue;
+    EXPECT_EQ(d.dialogueActive, 1);
+    EXPECT_TRUE(d.dialogueLine.empty());
+    EXPECT_FALSE(d.dialoguePortrait);
+    pressA(*game);
+    frame(*game);
+    EXPECT_EQ(d.dialogueActive, 0);
+
+    // The next script that is there opens as usual.
+    tree.script("ONE", "0 ONE00 p.png Mom.ttf Pim/ Seul;");
+    startDialogue("ONE", *game);
+    frame(*game);
+    EXPECT_EQ(d.dialogueLine, "Seul");
+}
+
+TEST(DialogueScript, LeadingByteOrderMarkIsSkipped)
+{
+    const DialoguePage page = parseDialoguePage("\xEF\xBB\xBF"
+                                                "2 T01 p f Pim/ Salut;",
+                                                "T01");
+    EXPECT_EQ(page.lastIndex, 2);
+    EXPECT_TRUE(page.found);
+    EXPECT_EQ(page.text, "Salut");
 }

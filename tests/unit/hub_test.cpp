@@ -2,11 +2,13 @@
 #include "frontend/hub.h"
 
 #include "engine/game.h"
+#include "engine/shared.h"
 #include "tests/unit/fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +48,14 @@ const std::string kFullList = "a BACKGROUND fond.png\n"
                               "m SUCCESS succes.png\n";
 
 } // namespace
+
+TEST(HubMenuList, LeadingByteOrderMarkIsSkipped)
+{
+    const MenuList list = readText("\xEF\xBB\xBF" + kFullList);
+    EXPECT_TRUE(list.complete);
+    ASSERT_FALSE(list.records.empty());
+    EXPECT_EQ(list.records.front().path, kBack + "fond.png");
+}
 
 TEST(HubMenuList, FoldersFollowTheRecordBefore)
 {
@@ -163,14 +173,34 @@ TEST(HubCamera, FollowsPlayerZeroBetweenTheEnds)
     EXPECT_FALSE(scrolling);
 }
 
-// The old shift grew with stick time, so a slow walk pushed the background
-// past the world's edge; tied to the camera it stays in its range.
-TEST(HubCamera, ParallaxFollowsTheCamera)
+// The background is tied to the camera: where leaving the selection puts it
+// with the camera on the spawn, and covering the whole view at both ends of
+// the scroll.
+TEST(HubCamera, ParallaxBackgroundCoversTheViewAtBothEnds)
 {
-    EXPECT_FLOAT_EQ(hubParallaxX(960.0f), 0.0f);
-    // Walking the whole scroll at full speed (450 px/s) took 1920 / 450 s at 50 px/s.
-    EXPECT_NEAR(hubParallaxX(2880.0f), 50.0f * 1920.0f / 450.0f, 0.01f);
-    EXPECT_LT(hubParallaxX(1500.0f), hubParallaxX(2500.0f));
+    EXPECT_FLOAT_EQ(hubParallaxX(1920.0f), 0.0f) << "the spawn";
+    // Walking the whole scroll at full speed (450 px/s) takes 1920 / 450 s at 50 px/s.
+    EXPECT_NEAR(hubParallaxX(2880.0f) - hubParallaxX(960.0f), 50.0f * 1920.0f / 450.0f, 0.01f);
+    std::ifstream file("../Images/Menu/Menu.txt");
+    ASSERT_TRUE(file) << "run from the data tree's bin/";
+    const MenuList list = readMenuList(file);
+    std::string background;
+    for (const MenuRecord& record : list.records) {
+        if (record.picture == MENU_BACKGROUND) {
+            background = record.path;
+        }
+    }
+    ASSERT_FALSE(background.empty());
+    auto game = makeScriptedGame(true);
+    const Sprite picture = createSprite(*game, background, ORIGIN_TOP_LEFT);
+    const auto width = static_cast<float>(spriteTextureSize(picture).x);
+    bool scrolling = false;
+    for (const float playerX : {0.0f, 960.0f, 1500.0f, 1920.0f, 2500.0f, 2880.0f, 3840.0f}) {
+        const float camera = hubCameraX(playerX, scrolling);
+        const float left = hubParallaxX(camera);
+        EXPECT_LE(left, camera - 960.0f) << "player at " << playerX;
+        EXPECT_GE(left + width, camera + 960.0f) << "player at " << playerX;
+    }
 }
 
 namespace {
@@ -233,10 +263,10 @@ TEST(HubSecretCode, PressesCountOnlyFromRest)
                               {pad(100.0f, sfJoystickPovY), pad(100.0f, sfJoystickPovY),
                                pad(70.0f, sfJoystickPovY), pad(100.0f, sfJoystickPovY)});
     EXPECT_EQ(step, 1);
-    // Half way is not a press.
-    step = feed(step, state, {pad(0.0f, sfJoystickPovY), pad(60.0f, sfJoystickPovY)});
+    // A side counts beyond half-way: exactly 50 is not a press, 60 is.
+    step = feed(step, state, {pad(0.0f, sfJoystickPovY), pad(50.0f, sfJoystickPovY)});
     EXPECT_EQ(step, 1);
-    step = feed(step, state, {pad(0.0f, sfJoystickPovY), pad(100.0f, sfJoystickPovY)});
+    step = feed(step, state, {pad(0.0f, sfJoystickPovY), pad(60.0f, sfJoystickPovY)});
     EXPECT_EQ(step, 2);
     // A wrong direction, the other axis or another controller's D-pad: it waits.
     step = feed(step, state,
@@ -288,4 +318,23 @@ TEST(HubSecretCode, AlreadyUnlockedStaysUnannounced)
     checkSecretCode(*game, button(0));
     EXPECT_EQ(game->secretStep, kSecretSteps);
     EXPECT_EQ(game->achievements[ACH_KONAMI].pending, 0);
+}
+
+// Without Menu.txt the console names it, and the catch windows keep the size
+// the panels are drawn at: every portal can still be taken.
+TEST(HubMenuList, MissingListIsNamedAndThePortalsStillCatch)
+{
+    ScratchDir scratch("bin", {"Save"});
+    auto game = makeScriptedGame(true);
+    testing::internal::CaptureStdout();
+    initMenu(*game);
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find("Erreur d'ouverture du fichier : ../Images/Menu/Menu.txt\n"),
+              std::string::npos)
+        << console;
+    EXPECT_FLOAT_EQ(game->hub.portalHalfSize.x, 150.0f);
+    EXPECT_FLOAT_EQ(game->hub.portalHalfSize.y, 106.0f);
+    testing::internal::CaptureStdout();
+    destroyMenu(*game);
+    testing::internal::GetCapturedStdout();
 }

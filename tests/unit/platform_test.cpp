@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <algorithm>
 
 TEST(Random, FifteenBitRangeAndFixedSeedRepeats)
@@ -65,7 +67,12 @@ TEST(Loading, AMissingFileGivesAStandInAndOneLine)
     EXPECT_EQ(spriteTextureSize(first).x, 0u);
     EXPECT_FALSE(sound);
     playSound(sound); // no-op on a stand-in
-    EXPECT_TRUE(text);
+    ASSERT_TRUE(text);
+    // The stand-in keeps its string and has no font to draw it with.
+    EXPECT_EQ(sfText_getFont(text.get()), nullptr);
+    EXPECT_EQ(
+        std::u32string(reinterpret_cast<const char32_t*>(sfText_getUnicodeString(text.get()))),
+        U"é");
     auto count = [&](const std::string& what) {
         std::size_t n = 0;
         for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) {

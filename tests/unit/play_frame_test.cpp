@@ -84,11 +84,18 @@ void eventsTestScreen(Game& game, const PadEvent& event)
     }
 }
 
-TEST(EventDispatch, AScreenFilledInTheTableGetsItsEventsAndStopsAfterLeaving)
+// The shop's state with the test screen's handler in the table.
+std::unique_ptr<Game> testScreenGame()
 {
     auto game = makeScriptedGame(false);
     game->tables.screens[STATE_SHOP].events = eventsTestScreen;
     game->state = STATE_SHOP;
+    return game;
+}
+
+TEST(EventDispatch, AScreenFilledInTheTableGetsItsEventsAndStopsAfterLeaving)
+{
+    auto game = testScreenGame();
     auto& queue = game->platform.scriptedEvents;
     queue.push_back(padButton(0, 0));
     queue.push_back(released(0, 0)); // read, but nothing to hand on
@@ -102,9 +109,7 @@ TEST(EventDispatch, AScreenFilledInTheTableGetsItsEventsAndStopsAfterLeaving)
 
 TEST(EventDispatch, NothingIsReadDuringATransition)
 {
-    auto game = makeScriptedGame(false);
-    game->tables.screens[STATE_SHOP].events = eventsTestScreen;
-    game->state = STATE_SHOP;
+    auto game = testScreenGame();
     game->transition.transitionActive = 1;
     game->platform.scriptedEvents.push_back(padButton(0, 1));
     handleEvents(*game);
@@ -114,9 +119,7 @@ TEST(EventDispatch, NothingIsReadDuringATransition)
 
 TEST(EventDispatch, TheDialogueTakesTheEventsOfItsFrame)
 {
-    auto game = makeScriptedGame(false);
-    game->tables.screens[STATE_SHOP].events = eventsTestScreen;
-    game->state = STATE_SHOP;
+    auto game = testScreenGame();
     game->dialogue.dialogueActive = 1;
     game->platform.scriptedEvents.push_back(padButton(0, 1));
     handleEvents(*game);

@@ -1,10 +1,12 @@
 // The savings file: its exact text, tolerant and clamped reading, the gold
 // operation, and a writer that never leaves a broken file behind.
+#include "engine/events.h"
 #include "engine/savings.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
@@ -193,9 +195,14 @@ TEST(Savings, HandEditedOrBrokenFilesLoadClamped)
         {"LAST_LEVEL_AVAILABLE 2", 0, 1, 0},          // half a pair opens nothing
         {"LAST_LEVEL_AVAILABLE x 3 GOLD 8", 8, 1, 0}, // neither does a word
         {"GOLD 99999999999999999999", INT_MAX, 1, 0}, // saturates
-        {"GOLD -99999999999999999999", INT_MIN, 1, 0},
-        {"GOLD NB_STORY_ENDED 4", 0, 1, 4},       // missing number, next key read
-        {"GOLD 12abc NB_STORY_ENDED 2", 0, 1, 2}, // half a number is none
+        {"GOLD -99999999999999999999", 0, 1, 0},      // gold is never below 0
+        {"GOLD -2147483648", 0, 1, 0},
+        {"GOLD -1", 0, 1, 0},
+        {"\xEF\xBB\xBFGOLD 100\nNB_STORY_ENDED 2", 100, 1, 2}, // an editor's byte-order mark
+        {"\xEF\xBB\xBF\xEF\xBB\xBFGOLD 100", 0, 1, 0},         // a second one is part of a word
+        {"\xEF\xBBGOLD 100", 0, 1, 0},                         // half a mark is a word
+        {"GOLD NB_STORY_ENDED 4", 0, 1, 4},                    // missing number, next key read
+        {"GOLD 12abc NB_STORY_ENDED 2", 0, 1, 2},              // half a number is none
         {"NB_STORY_ENDED -4", 0, 1, 0},
         {"GOLD +1" + longWord + " GOLD 7", 7, 1, 0},
         {"GOLD +42", 42, 1, 0},
@@ -227,9 +234,93 @@ TEST(Savings, HandEditedOrBrokenFilesLoadClamped)
     // A folder where the file should be reads as no file.
     fs::remove(sandbox.save() / "savings.txt");
     fs::create_directory(sandbox.save() / "savings.txt");
+    testing::internal::CaptureStdout();
     auto folder = startWith(sandbox, nullptr);
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ(folder->gold, 0);
     EXPECT_EQ(folder->shop.skinOwned, kFirstRunSkins);
+}
+
+// A save that is there but cannot be read is not a first start: writing over
+// it would turn the players' gold and levels into a fresh file.
+TEST(Savings, UnreadableFileIsNeverWrittenOver)
+{
+    SaveSandbox sandbox;
+    const fs::path file = sandbox.save() / "savings.txt";
+    fs::create_directory(file);
+    writeText(file / "inside.txt", "GOLD 100");
+    testing::internal::CaptureStdout();
+    auto game = startWith(sandbox, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Sauvegarde illisible, elle est gardée telle quelle : ../Save/savings.txt\n");
+    EXPECT_EQ(game->gold, 0);
+
+    testing::internal::CaptureStdout();
+    writeSavings(*game);
+    addGold(*game, 20);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Argent : 20\n");
+    EXPECT_EQ(readText(file / "inside.txt"), "GOLD 100");
+    EXPECT_FALSE(fs::exists(sandbox.save() / "savings.txt.tmp"));
+
+    // A readable file at the next start is written again.
+    fs::remove_all(file);
+    writeText(file, "GOLD 5");
+    auto next = startWith(sandbox, nullptr);
+    writeSavings(*next);
+    EXPECT_EQ(readText(file).rfind("GOLD 5\n", 0), 0u);
+}
+
+TEST(Savings, StartUpMakesTheFolderAndDropsTemporaryFiles)
+{
+    {
+        SaveSandbox sandbox;
+        fs::remove_all(sandbox.save());
+        prepareSaveFolder();
+        EXPECT_TRUE(fs::is_directory(sandbox.save()));
+        auto game = startWith(sandbox, nullptr);
+        writeSavings(*game);
+        EXPECT_TRUE(fs::exists(sandbox.save() / "savings.txt"));
+    }
+    SaveSandbox sandbox;
+    const std::vector<std::string> stale{"savings.txt.tmp", "Success.txt.tmp"};
+    for (const std::string& name : stale) {
+        writeText(sandbox.save() / name, "GOLD 1");
+    }
+    writeText(sandbox.save() / "savings.txt", "GOLD 100");
+    writeText(sandbox.save() / "notes.tmp", "mine");
+    prepareSaveFolder();
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(fs::exists(sandbox.save() / name)) << name;
+    }
+    EXPECT_EQ(readText(sandbox.save() / "savings.txt"), "GOLD 100");
+    EXPECT_EQ(readText(sandbox.save() / "notes.tmp"), "mine");
+}
+
+// With the folder gone mid-run every write fails: one line, not one a write,
+// and one again after a write got through.
+TEST(Savings, FailingWritesAreReportedOnceUntilOneSucceeds)
+{
+    SaveSandbox sandbox;
+    auto game = startWith(sandbox, nullptr);
+    fs::remove_all(sandbox.save());
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 100; ++i) {
+        writeSavings(*game);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
+
+    fs::create_directory(sandbox.save());
+    game->gold = 60;
+    testing::internal::CaptureStdout();
+    writeSavings(*game);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(readText(sandbox.save() / "savings.txt").rfind("GOLD 60\n", 0), 0u);
+
+    fs::remove_all(sandbox.save());
+    testing::internal::CaptureStdout();
+    writeSavings(*game);
+    writeSavings(*game);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
 }
 
 TEST(Savings, AddGoldSpendsSaturatesAndSaves)
@@ -268,7 +359,7 @@ TEST(Savings, AddGoldSpendsSaturatesAndSaves)
         EXPECT_EQ(game->gold, after) << before << " + " << amount;
         auto read = std::make_unique<Game>();
         parseSavings(*read, readText(sandbox.save() / "savings.txt"));
-        EXPECT_EQ(read->gold, after);
+        EXPECT_EQ(read->gold, std::max(after, 0)) << "read back clamped";
     }
 }
 
@@ -367,4 +458,30 @@ TEST(Savings, KilledWriterNeverLeavesAPartialFile)
         game->gold = read->gold; // the next writer goes on from the file
     }
     EXPECT_GT(game->gold, 0) << "no writer got a single write done";
+}
+
+// Closing the window ends the program from inside an event handler: what the
+// next hub entry would have written is on disk before the process is gone.
+TEST(SavingsDeathTest, ClosingTheWindowSavesBeforeTheEnd)
+{
+    // Forked, not re-run: the child must write into this test's sandbox.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    SaveSandbox sandbox;
+    auto game = std::make_unique<Game>();
+    game->platform.mode = PlatformMode::Scripted;
+    game->gold = 70;
+    game->levelUnlocked[0][0] = 1;
+    game->levelUnlocked[0][1] = 1;
+    sfEvent closed{};
+    closed.type = sfEvtClosed;
+    game->platform.scriptedEvents.push_back(closed);
+    EXPECT_EXIT(
+        {
+            handleEvents(*game);
+            std::exit(3); // not reached when the close is handled
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readText(sandbox.save() / "savings.txt"),
+              "GOLD 70\nSKIN_AVAILABLE 0 0 0 0 0 0 0 0 0 0 0 0 0\nLAST_LEVEL_AVAILABLE 1 2\n"
+              "NB_STORY_ENDED 0");
 }

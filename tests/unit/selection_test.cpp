@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -84,6 +86,7 @@ TEST(Selection, PanelNamesAreTheTwoWordsAfterTheLastPP)
         {"rien ici", false, "avant-panel", "avant-overlay"},
         {"", false, "avant-panel", "avant-overlay"},
         {"PP a.png b.png PP c.png", false, "c.png", "b.png"},
+        {"\xEF\xBB\xBFPP cadre.png dessus.png", true, "cadre.png", "dessus.png"}, // editor's mark
     };
     for (const Case& c : cases) {
         std::istringstream in(c.text);
@@ -413,6 +416,19 @@ TEST(Selection, LoadPlayerSkinGivesTheNewSetWithAFreshClock)
     EXPECT_EQ(p.skin, 3);
     ASSERT_TRUE(p.anims);
     EXPECT_EQ(p.spriteCount, static_cast<int>(p.anims->frames.size()));
-    loadPlayerSkin(*game, 4, 0); // no such player: nothing happens
+    // No such player: nothing happens, to him or to anyone else.
+    const AnimSet* set = p.anims.get();
+    std::array<int, 4> skins{};
+    std::array<bool, 4> hadSet{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        skins[k] = game->players[k].skin;
+        hadSet[k] = game->players[k].anims != nullptr;
+    }
+    loadPlayerSkin(*game, 4, 0);
     loadPlayerSkin(*game, -1, 0);
+    EXPECT_EQ(p.anims.get(), set);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(game->players[k].skin, skins[k]) << k;
+        EXPECT_EQ(game->players[k].anims != nullptr, hadSet[k]) << k;
+    }
 }

@@ -119,14 +119,32 @@ TEST(TournamentRound, APressedAsTheRoundEndsScoresOnce)
     EXPECT_EQ(game->tournament.tournamentScores, (std::array<int, 4>{0, 1, 0, 0}));
     EXPECT_EQ(game->miniGameId, MINI_GAME_FIGHT_RUSH) << "no next round was dispatched";
     EXPECT_EQ(game->transition.transitionActive, 0);
+
+    // The next round runs (an empty slot: it ends at once, without a point);
+    // a press scored twice, or kept for it, would show in the total.
+    game->state = STATE_TOURNAMENT_ROUND;
+    game->miniGameId = MINI_GAME_LOG_RUSH;
+    game->tournament.mapId = 0;
+    runMiniGame(*game);
+    EXPECT_EQ(game->state, STATE_BREAK);
+    EXPECT_EQ(game->tournament.tournamentScores, (std::array<int, 4>{0, 1, 0, 0}));
 }
 
+// A break that lasted 41 s leaves its time behind: the next break must still
+// refuse A in its own first five seconds.
 TEST(TournamentRound, BreakTimeRestartsWithEachBreak)
 {
     auto game = tournamentGame();
+    game->state = STATE_BREAK;
     game->roulette.breakTime = 41.0f;
     destroyBreak(*game);
-    EXPECT_EQ(game->roulette.breakTime, 0.0f);
+    initBreak(*game);
+    game->roulette.loopRunning = true;
+    game->platform.scriptedEvents.push_back(padButton(0, 0));
+    handleEvents(*game);
+    EXPECT_EQ(game->state, STATE_BREAK);
+    game->roulette.loopRunning = false;
+    destroyBreak(*game);
 }
 
 TEST(TournamentRound, MissingModesAndStuckModesEndWithoutAPoint)

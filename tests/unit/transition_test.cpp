@@ -35,8 +35,20 @@ TEST(Transition, OpeningEndsItselfAfterHalfASecondEvenOnALongFrame)
     EXPECT_EQ(game->transition.transitionActive, 1);
     game->dt = 5.0f; // one very long frame
     drawTransition(*game);
-    EXPECT_LE(game->transition.transitionFrame, 12);
     EXPECT_EQ(game->transition.transitionActive, 0);
+    EXPECT_EQ(game->transition.transitionFrame, 0) << "the next transition starts afresh";
+
+    // A closing one is not ended by time: after a long frame it holds the
+    // last of its 13 pictures, never one past it.
+    startTransition(*game, TRANSITION_CLOSING);
+    game->dt = 5.0f;
+    drawTransition(*game);
+    EXPECT_EQ(game->transition.transitionFrame, 0);
+    drawTransition(*game);
+    EXPECT_EQ(game->transition.transitionFrame, 12);
+    drawTransition(*game);
+    EXPECT_EQ(game->transition.transitionFrame, 12);
+    EXPECT_EQ(game->transition.transitionActive, 1);
 }
 
 TEST(Transition, ClosingCoversTheScreenThenWritesTheState)
