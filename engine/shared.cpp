@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,6 +23,8 @@ constexpr unsigned kCellMinArea = 256U * 256U;
 constexpr unsigned kCell = 32;
 // Keep the cells only when they leave out at least this share of the picture.
 constexpr double kCellMinSaving = 0.2;
+// Pictures decoded side by side when several are loaded at once.
+constexpr std::size_t kDecodeBatch = 4;
 
 void addQuad(std::vector<sfVertex>& out, float x0, float y0, float x1, float y1)
 {
@@ -29,10 +32,19 @@ void addQuad(std::vector<sfVertex>& out, float x0, float y0, float x1, float y1)
     out.insert(out.end(), {v(x0, y0), v(x1, y0), v(x1, y1), v(x0, y0), v(x1, y1), v(x0, y1)});
 }
 
+// A picture read and looked at, ready to become a texture on the thread
+// that owns the window's context.
+struct DecodedPicture {
+    ImageHandle image;
+    bool opaque = false;
+    std::vector<sfVertex> cells;
+};
+
 // Looks at a decoded picture once: fully opaque, or which cells of it hold
 // any visible pixel (runs of such cells along a row become one quad).
-void measureFill(Sprite& sprite, const sfImage* image)
+void measureFill(DecodedPicture& picture)
 {
+    const sfImage* image = picture.image.get();
     const sfVector2u size = sfImage_getSize(image);
     if (size.x * size.y < kCellMinArea) {
         return;
@@ -54,7 +66,7 @@ void measureFill(Sprite& sprite, const sfImage* image)
         }
     }
     if (opaque) {
-        sprite.opaque = true;
+        picture.opaque = true;
         return;
     }
     std::vector<sfVertex> quads;
@@ -79,14 +91,56 @@ void measureFill(Sprite& sprite, const sfImage* image)
         }
     }
     const double whole = static_cast<double>(size.x) * size.y;
-    if (kept > whole * (1.0 - kCellMinSaving)) {
-        return;
+    if (kept <= whole * (1.0 - kCellMinSaving)) {
+        picture.cells = std::move(quads);
     }
-    sprite.cells.reset(sfVertexArray_create());
-    sfVertexArray_setPrimitiveType(sprite.cells.get(), sfTriangles);
-    for (const sfVertex& vertex : quads) {
-        sfVertexArray_append(sprite.cells.get(), vertex);
+}
+
+// Safe on any thread: touches no GL object.
+DecodedPicture decodePicture(const std::string& path)
+{
+    DecodedPicture picture;
+    if (fileExists(path)) {
+        picture.image.reset(sfImage_createFromFile(path.c_str()));
     }
+    if (picture.image) {
+        measureFill(picture);
+    }
+    return picture;
+}
+
+Sprite spriteFromPicture(Game& game, const std::string& path, DecodedPicture& picture,
+                         int originMode)
+{
+    Sprite result;
+    result.sprite.reset(sfSprite_create());
+    if (picture.image) {
+        result.texture.reset(sfTexture_createFromImage(picture.image.get(), nullptr));
+        picture.image.reset();
+    }
+    if (!result.texture) {
+        // An empty stand-in: the sprite exists and draws nothing.
+        reportLoadFailure(game, path);
+        return result;
+    }
+    result.opaque = picture.opaque;
+    if (!picture.cells.empty()) {
+        result.cells.reset(sfVertexArray_create());
+        sfVertexArray_setPrimitiveType(result.cells.get(), sfTriangles);
+        for (const sfVertex& vertex : picture.cells) {
+            sfVertexArray_append(result.cells.get(), vertex);
+        }
+    }
+    sfSprite_setTexture(result.sprite.get(), result.texture.get(), sfTrue);
+    const sfVector2u size = sfTexture_getSize(result.texture.get());
+    const auto w = static_cast<float>(size.x);
+    const auto h = static_cast<float>(size.y);
+    if (originMode == ORIGIN_CENTRE) {
+        sfSprite_setOrigin(result.sprite.get(), sfVector2f{w / 2.0f, h / 2.0f});
+    } else if (originMode == ORIGIN_FEET) {
+        sfSprite_setOrigin(result.sprite.get(), sfVector2f{w / 2.0f, h * 3.0f / 4.0f});
+    }
+    return result;
 }
 
 bool showsWholeTexture(const Sprite& sprite)
@@ -106,30 +160,37 @@ bool sameColour(sfColor a, sfColor b)
 
 Sprite createSprite(Game& game, const std::string& path, int originMode)
 {
-    Sprite result;
-    result.sprite.reset(sfSprite_create());
-    if (fileExists(path)) {
-        const ImageHandle image(sfImage_createFromFile(path.c_str()));
-        if (image) {
-            result.texture.reset(sfTexture_createFromImage(image.get(), nullptr));
-            measureFill(result, image.get());
+    DecodedPicture picture = decodePicture(path);
+    return spriteFromPicture(game, path, picture, originMode);
+}
+
+std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths, int originMode)
+{
+    // Decoding is most of a picture's load and needs no GL context: a few
+    // threads decode a batch side by side, then the textures are made here,
+    // where the context is, and the decoded pixels go at once. A small batch
+    // keeps the peak of memory near that of one picture at a time.
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t batch = std::min<std::size_t>(cores, kDecodeBatch);
+    std::vector<Sprite> sprites;
+    sprites.reserve(paths.size());
+    for (std::size_t first = 0; first < paths.size(); first += batch) {
+        const std::size_t count = std::min(batch, paths.size() - first);
+        std::vector<DecodedPicture> pictures(count);
+        std::vector<std::thread> threads;
+        for (std::size_t k = 1; k < count; ++k) {
+            threads.emplace_back(
+                [&pictures, &paths, first, k] { pictures[k] = decodePicture(paths[first + k]); });
+        }
+        pictures[0] = decodePicture(paths[first]);
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            sprites.push_back(spriteFromPicture(game, paths[first + k], pictures[k], originMode));
         }
     }
-    if (!result.texture) {
-        // An empty stand-in: the sprite exists and draws nothing.
-        reportLoadFailure(game, path);
-        return result;
-    }
-    sfSprite_setTexture(result.sprite.get(), result.texture.get(), sfTrue);
-    const sfVector2u size = sfTexture_getSize(result.texture.get());
-    const auto w = static_cast<float>(size.x);
-    const auto h = static_cast<float>(size.y);
-    if (originMode == ORIGIN_CENTRE) {
-        sfSprite_setOrigin(result.sprite.get(), sfVector2f{w / 2.0f, h / 2.0f});
-    } else if (originMode == ORIGIN_FEET) {
-        sfSprite_setOrigin(result.sprite.get(), sfVector2f{w / 2.0f, h * 3.0f / 4.0f});
-    }
-    return result;
+    return sprites;
 }
 
 FontHandle createFont(Game& game, const std::string& path)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 struct Game;
 
@@ -15,6 +16,9 @@ inline constexpr int ORIGIN_FEET = 2; // (w / 2, 3h / 4)
 
 FontHandle createFont(Game& game, const std::string& path);
 Sprite createSprite(Game& game, const std::string& path, int originMode);
+// The same for several pictures at once, decoded in parallel; in path order.
+std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths,
+                                  int originMode);
 Text createText(Game& game, const std::string& string, unsigned characterSize,
                 const std::string& fontPath);
 Sound createSound(Game& game, const std::string& path);

@@ -4,21 +4,30 @@
 #include "engine/scene.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
 // The pictures stay loaded once made: every transition shows the same ones,
-// and screen changes do not wait for 13 full-screen decodes.
+// and screen changes do not wait for 13 full-screen decodes. The first
+// transition decodes them side by side.
 void loadTransitionPictures(Game& game)
 {
     Transition& t = game.transition;
+    std::vector<std::string> paths;
+    std::vector<std::size_t> slots;
     for (int i = 0; i < kTransitionPictures; ++i) {
-        Sprite& frame = t.transitionFrames[static_cast<std::size_t>(i)];
-        if (!frame) {
-            frame =
-                createSprite(game, "../Images/InGame/transition/" + std::to_string(i + 1) + ".png",
-                             ORIGIN_CENTRE);
+        if (!t.transitionFrames[static_cast<std::size_t>(i)]) {
+            paths.push_back("../Images/InGame/transition/" + std::to_string(i + 1) + ".png");
+            slots.push_back(static_cast<std::size_t>(i));
         }
+    }
+    if (paths.empty()) {
+        return;
+    }
+    std::vector<Sprite> frames = createSprites(game, paths, ORIGIN_CENTRE);
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        t.transitionFrames[slots[k]] = std::move(frames[k]);
     }
 }
 
