@@ -67,3 +67,31 @@ void removePickup(Game& game, int k)
     c.pickups[at(c.pickupCount - 1)] = Pickup{};
     c.pickupCount -= 1;
 }
+
+void animateCollectItems(Game& game, const ItemTimings& t)
+{
+    Collect& c = game.collect;
+    auto frameAt = [](float timer, float scale, float seconds) {
+        return static_cast<int>(scale * timer / seconds);
+    };
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            it.frame = frameAt(it.animTimer, t.popScale, t.popSeconds);
+            if (it.frame >= t.popEnd) {
+                it.popping = 0;
+                it.animTimer = 0.0f;
+                it.frame = 0;
+            }
+        } else if (it.collected == 1) {
+            it.frame = frameAt(it.animTimer, t.takeScale, t.takeSeconds);
+            if (it.frame >= t.takeEnd) {
+                // The last item fills the gap and is looked at next.
+                removePickup(game, k);
+                --k;
+            }
+        } else {
+            it.frame = frameAt(it.animTimer, t.idleScale, t.idleSeconds);
+        }
+    }
+}

@@ -3,8 +3,25 @@
 // delivery boxes, the count delivered, and a taken item leaving its slot.
 
 #include "engine/handles.h"
+#include "engine/shared.h"
+
+#include <array>
+#include <string>
 
 struct Game;
+
+// How an item's three looks play: frame = scale x time / seconds; the pop-in
+// and the take end once the frame reaches their end.
+struct ItemTimings {
+    float popScale = 0.0f;
+    float popSeconds = 0.0f;
+    int popEnd = 0;
+    float takeScale = 0.0f;
+    float takeSeconds = 0.0f;
+    int takeEnd = 0;
+    float idleScale = 0.0f;
+    float idleSeconds = 0.0f;
+};
 
 // Strict half-widths: a player takes an item whose centre is within takeX,
 // takeY of his; he delivers within dropX across and from dropAbove above the
@@ -26,3 +43,22 @@ void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& tak
 int deliveredTotal(const Game& game);
 // The last item fills the slot of item `k`.
 void removePickup(Game& game, int k);
+// Pop-in, idle and take frames of every item; a taken item leaves its slot
+// once its take has played.
+void animateCollectItems(Game& game, const ItemTimings& timings);
+
+// Frames folder + "1.png" to folder + "N.png", centred.
+template <std::size_t N>
+void loadNumberedFrames(Game& game, std::array<Sprite, N>& frames, const std::string& folder)
+{
+    for (std::size_t k = 0; k < N; ++k) {
+        frames[k] = createSprite(game, folder + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
+    }
+}
+
+template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
+{
+    for (Sprite& s : frames) {
+        s.reset();
+    }
+}

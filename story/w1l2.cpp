@@ -23,6 +23,14 @@ constexpr int kWorld = 0;
 constexpr int kLevel = 1;
 constexpr float kTime = 20.0f;
 constexpr sfVector2f kRobotStart{960.0f, 600.0f};
+constexpr ItemTimings kTimings{.popScale = 8.0f,
+                               .popSeconds = 0.65f,
+                               .popEnd = kCellPopFrames,
+                               .takeScale = 8.0f,
+                               .takeSeconds = 0.5f,
+                               .takeEnd = kCellTakeFrames,
+                               .idleScale = 6.0f,
+                               .idleSeconds = 0.5f};
 // The robot takes cells from 50 px above it to 100 px below.
 constexpr CollectBoxes kBoxes{
     .takeX = 60.0f, .takeY = 70.0f, .dropX = 80.0f, .dropAbove = 50.0f, .dropBelow = 100.0f};
@@ -30,26 +38,6 @@ constexpr CollectBoxes kBoxes{
 std::size_t at(int index)
 {
     return static_cast<std::size_t>(index);
-}
-
-template <std::size_t N>
-void loadFrames(Game& game, std::array<Sprite, N>& frames, const std::string& folder)
-{
-    for (std::size_t k = 0; k < N; ++k) {
-        frames[k] = createSprite(game, folder + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
-    }
-}
-
-template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
-{
-    for (Sprite& s : frames) {
-        s.reset();
-    }
-}
-
-int frameAt(float timer, int count, float seconds)
-{
-    return static_cast<int>(static_cast<float>(count) * timer / seconds);
 }
 
 void drawCellsAndRobot(Game& game)
@@ -73,7 +61,8 @@ void drawCellsAndRobot(Game& game)
         drawSprite(art.robotFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
     } else {
         c.dropAnimTimer += game.dt;
-        const int frame = frameAt(c.dropAnimTimer, kRobotFrames, 0.8f);
+        const int frame =
+            static_cast<int>(static_cast<float>(kRobotFrames) * c.dropAnimTimer / 0.8f);
         drawSprite(art.robotFrames[at(frame % kRobotFrames)], c.dropPoint.x, c.dropPoint.y, 0.0f,
                    window);
         if (frame >= kRobotFrames) {
@@ -108,27 +97,7 @@ void collectItemsW1L2(Game& game)
 
 void animateItemsW1L2(Game& game)
 {
-    Collect& c = game.collect;
-    for (int k = 0; k < c.pickupCount; ++k) {
-        Pickup& it = c.pickups[at(k)];
-        if (it.popping == 1) {
-            it.frame = frameAt(it.animTimer, 8, 0.65f);
-            if (it.frame >= kCellPopFrames) {
-                it.popping = 0;
-                it.animTimer = 0.0f;
-                it.frame = 0;
-            }
-        } else if (it.collected == 1) {
-            it.frame = frameAt(it.animTimer, 8, 0.5f);
-            if (it.frame >= kCellTakeFrames) {
-                // The last cell fills the gap and is looked at next.
-                removePickup(game, k);
-                --k;
-            }
-        } else {
-            it.frame = frameAt(it.animTimer, 6, 0.5f);
-        }
-    }
+    animateCollectItems(game, kTimings);
 }
 
 void initW1L2(Game& game)
@@ -139,11 +108,11 @@ void initW1L2(Game& game)
     c.dropFrameCount = kRobotFrames;
     c.pickupFrameCount = kCellTakeFrames;
     c.popFrameCount = kCellPopFrames;
-    loadFrames(game, art.robotFrames, kFolder + "Chest_anim/");
-    loadFrames(game, art.takeFrames, kFolder + "Take_cellule/");
-    loadFrames(game, art.popFrames, kFolder + "Pop_cellule/");
-    loadFrames(game, art.stackFrames, "../Images/InGame/MiniGames/GoldRush/Stack/");
-    loadFrames(game, art.idleFrames, kFolder + "Idle_cellule/");
+    loadNumberedFrames(game, art.robotFrames, kFolder + "Chest_anim/");
+    loadNumberedFrames(game, art.takeFrames, kFolder + "Take_cellule/");
+    loadNumberedFrames(game, art.popFrames, kFolder + "Pop_cellule/");
+    loadNumberedFrames(game, art.stackFrames, "../Images/InGame/MiniGames/GoldRush/Stack/");
+    loadNumberedFrames(game, art.idleFrames, kFolder + "Idle_cellule/");
     giveStoryPower(game, POWER_SPRINT);
     c.roundTimer = kTime;
     setHudTimerText(game, kTime);

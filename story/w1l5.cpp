@@ -24,6 +24,14 @@ constexpr std::size_t kTakeSound = 1;
 constexpr sfVector2f kDoorStart{960.0f, 600.0f};
 constexpr FallWaveTable kWaves{
     {{5, 2.0f}, {8, 3.0f}, {10, 4.0f}, {12, 0.0f}, {14, 5.0f}, {18, 8.0f}}};
+constexpr ItemTimings kTimings{.popScale = 6.0f,
+                               .popSeconds = 0.65f,
+                               .popEnd = kKeyFrames,
+                               .takeScale = 6.0f,
+                               .takeSeconds = 0.4f,
+                               .takeEnd = kKeyFrames,
+                               .idleScale = 6.0f,
+                               .idleSeconds = 0.65f};
 // Keys rest higher above the ground than coins.
 constexpr float kKeyClearance = 32.0f;
 constexpr CollectBoxes kBoxes{
@@ -37,11 +45,6 @@ constexpr std::array<sfColor, 7> kPadlockColours{
 std::size_t at(int index)
 {
     return static_cast<std::size_t>(index);
-}
-
-int frameAt(float timer, int count, float seconds)
-{
-    return static_cast<int>(static_cast<float>(count) * timer / seconds);
 }
 
 void loopEntryW1L5(Game& game)
@@ -96,21 +99,6 @@ void drawW1L5(Game& game)
     }
 }
 
-template <std::size_t N>
-void loadFrames(Game& game, std::array<Sprite, N>& frames, const std::string& folder)
-{
-    for (std::size_t k = 0; k < N; ++k) {
-        frames[k] = createSprite(game, folder + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
-    }
-}
-
-template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
-{
-    for (Sprite& s : frames) {
-        s.reset();
-    }
-}
-
 } // namespace
 
 int deliveredTotalW1L5(const Game& game)
@@ -131,26 +119,7 @@ void collectItemsW1L5(Game& game)
 
 void animateItemsW1L5(Game& game)
 {
-    Collect& c = game.collect;
-    for (int k = 0; k < c.pickupCount; ++k) {
-        Pickup& it = c.pickups[at(k)];
-        if (it.popping == 1) {
-            it.frame = frameAt(it.animTimer, kKeyFrames, 0.65f);
-            if (it.frame >= kKeyFrames) {
-                it.popping = 0;
-                it.animTimer = 0.0f;
-                it.frame = 0;
-            }
-        } else if (it.collected == 1) {
-            it.frame = frameAt(it.animTimer, kKeyFrames, 0.4f);
-            if (it.frame >= kKeyFrames) {
-                removePickup(game, k);
-                --k;
-            }
-        } else {
-            it.frame = frameAt(it.animTimer, kKeyFrames, 0.65f);
-        }
-    }
+    animateCollectItems(game, kTimings);
 }
 
 void initW1L5(Game& game)
@@ -159,10 +128,10 @@ void initW1L5(Game& game)
     Collect& c = game.collect;
     openStoryLevel(game, THEME_ADVENTURE);
     s.door = createSprite(game, "../Images/Story/World_1/Level_5/Porte.png", ORIGIN_CENTRE);
-    loadFrames(game, s.keyTake, "../Images/HistoryMode/Clef/Take/");
-    loadFrames(game, s.keyIdle, "../Images/HistoryMode/Clef/Idle/");
-    loadFrames(game, s.keyPop, "../Images/HistoryMode/Clef/Pop/");
-    loadFrames(game, s.stackFrames, "../Images/InGame/MiniGames/GoldRush/Stack/");
+    loadNumberedFrames(game, s.keyTake, "../Images/HistoryMode/Clef/Take/");
+    loadNumberedFrames(game, s.keyIdle, "../Images/HistoryMode/Clef/Idle/");
+    loadNumberedFrames(game, s.keyPop, "../Images/HistoryMode/Clef/Pop/");
+    loadNumberedFrames(game, s.stackFrames, "../Images/InGame/MiniGames/GoldRush/Stack/");
     c.dropFrameCount = 8;
     c.pickupFrameCount = kKeyFrames;
     giveStoryPower(game, POWER_SPRINT);
