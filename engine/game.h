@@ -9,9 +9,11 @@
 #include "engine/game_state.h"
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
+#include "engine/groups/drone.h"
 #include "engine/groups/fall.h"
 #include "engine/groups/fight.h"
 #include "engine/groups/hub.h"
+#include "engine/groups/laser.h"
 #include "engine/groups/options.h"
 #include "engine/groups/roulette.h"
 #include "engine/groups/scroll_platforms.h"
@@ -116,6 +118,8 @@ struct Game {
     Sprite coinIcon;
     int miniGameId = 0;
     Collect collect;
+    DroneZone drone;
+    Laser laser;
     Fall fall;
     Fight fight;
     ScrollPlatforms scrollPlatforms;

@@ -230,7 +230,7 @@ void displayWindow(Game& game)
         platform.lastDisplay = now;
     }
     platform.frameNumber += 1;
-    platform.virtualTime += kScriptedStep;
+    platform.virtualTime += platform.scriptedStep;
 }
 
 void drawLastFrame(Game& game)

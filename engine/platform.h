@@ -60,6 +60,7 @@ struct Devices {
     std::array<ScriptedPad, kJoystickCount> pads{};
     std::deque<sfEvent> scriptedEvents;
     double virtualTime = 0.0;
+    double scriptedStep = kScriptedStep; // seconds each scripted frame lasts
     long frameNumber = 0;
     bool frameLimit = true;
 

@@ -321,6 +321,11 @@ sfVector2u spriteTextureSize(const Sprite& sprite)
     return sfTexture_getSize(sprite.texture.get());
 }
 
+int animationFrameAt(float timer, int count, float seconds)
+{
+    return static_cast<int>(static_cast<float>(count) * timer / seconds);
+}
+
 float spreadPosition(float centre, float spacing, int index, int count)
 {
     if (count == 1) {

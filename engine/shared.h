@@ -33,6 +33,10 @@ void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* w
 // Size of a sprite's texture (0 x 0 for a stand-in of a missing file).
 sfVector2u spriteTextureSize(const Sprite& sprite);
 
+// The frame an animation of `count` frames lasting `seconds` shows
+// `timer` seconds in, counted on past the last one (callers wrap it).
+int animationFrameAt(float timer, int count, float seconds);
+
 float spreadPosition(float centre, float spacing, int index, int count);
 
 // Audio helpers that do nothing on empty sounds and musics.

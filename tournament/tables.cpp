@@ -2,9 +2,12 @@
 // and drawScene reach them.
 #include "engine/tables.h"
 #include "tournament/break_screen.h"
+#include "tournament/chaserush.h"
+#include "tournament/colorrush.h"
 #include "tournament/faderush.h"
 #include "tournament/fightrush.h"
 #include "tournament/goldrush.h"
+#include "tournament/laserrush.h"
 #include "tournament/picpic.h"
 #include "tournament/round.h"
 #include "tournament/tournament_setup.h"
@@ -29,6 +32,9 @@ void fillTournamentTables(Tables& tables)
     victory.events = eventsVictory;
 
     tables.miniGames[MINI_GAME_GOLD_RUSH] = goldRushMode();
+    tables.miniGames[MINI_GAME_COLOR_RUSH] = colorRushMode();
+    tables.miniGames[MINI_GAME_LASER_RUSH] = laserRushMode();
+    tables.miniGames[MINI_GAME_CHASE_RUSH] = chaseRushMode();
     tables.miniGames[MINI_GAME_PICPIC] = picpicMode();
     tables.miniGames[MINI_GAME_FIGHT_RUSH] = fightRushMode();
     tables.miniGames[MINI_GAME_XTREM_DODGE_RUSH] = xtremDodgeRushMode();

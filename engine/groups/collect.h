@@ -11,6 +11,19 @@ inline constexpr int kMaxPickups = 100;
 inline constexpr int kCarryLimit = 5;
 inline constexpr int kCollectPlayers = 4;
 
+inline constexpr int kChickenFrames = 20;
+inline constexpr int kSackFrames = 12;
+
+// The chicken part of the collect group (ChaseRush and the story levels
+// with chickens).
+struct Chickens {
+    std::array<unsigned char, 4> carriedIndex{}; // the chicken each player holds
+    std::array<float, 4> stealCooldown{};        // no stealing either way while above 0
+    std::array<Sprite, kChickenFrames> chickenFrames;
+    std::array<Sprite, kSackFrames> sackFrames;
+    Sprite carrySprite; // a carried chicken
+};
+
 // One carryable item: coin, cell, key, chicken or chicken bomb.
 struct Pickup {
     float x = 0.0f; // centre, world pixels
@@ -43,4 +56,5 @@ struct Collect {
     std::array<Sprite, 6> stackFrames; // picture k for k coins carried
     std::array<Sprite, 5> popFrames;
     Text collectText;
+    Chickens chickens;
 };

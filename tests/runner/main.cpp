@@ -623,6 +623,9 @@ int main(int argc, char** argv)
     if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
         prepareLeftSelection(game);
     }
+    if (run.scenario.framesPerSecond) {
+        platform.scriptedStep = 1.0 / static_cast<double>(*run.scenario.framesPerSecond);
+    }
     if (run.scenario.bareRoundTheme) {
         startBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
     }

@@ -102,6 +102,9 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             }
             scenario.round = std::array<int, 3>{static_cast<int>(game), static_cast<int>(map),
                                                 static_cast<int>(seconds)};
+        } else if (head == "fps" && words.size() == 2 && parseLongWord(words[1], value) &&
+                   value >= 10 && value <= 240) {
+            scenario.framesPerSecond = static_cast<int>(value);
         } else if (head == "players" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 1 && value <= 4) {
             scenario.players = static_cast<int>(value);
@@ -234,6 +237,31 @@ const std::map<std::string, Getter>& gameValues()
         {"score2", [](Game& g) { return g.tournament.tournamentScores[2]; }},
         {"score3", [](Game& g) { return g.tournament.tournamentScores[3]; }},
         {"fallWave", [](Game& g) { return g.fall.fallWave; }},
+        {"nextMiniGame",
+         [](Game& g) {
+             return g.tournament.picks[static_cast<std::size_t>(
+                 std::clamp(g.tournament.roundsPlayed, 0, kMaxRounds))];
+         }},
+        {"laserPhase", [](Game& g) { return g.laser.laserPhase; }},
+        // The lanes as one number: digit k (from the right) is lane k's state.
+        {"lanes",
+         [](Game& g) {
+             double lanes = 0.0;
+             for (int k = kLaserLanes - 1; k >= 0; --k) {
+                 lanes = lanes * 10.0 + g.laser.laserLanes[static_cast<std::size_t>(k)].state;
+             }
+             return lanes;
+         }},
+        {"delivered0", [](Game& g) { return g.collect.delivered[0]; }},
+        {"delivered1", [](Game& g) { return g.collect.delivered[1]; }},
+        {"delivered2", [](Game& g) { return g.collect.delivered[2]; }},
+        {"delivered3", [](Game& g) { return g.collect.delivered[3]; }},
+        {"zoneX", [](Game& g) { return g.drone.zonePos.x; }},
+        {"zoneY", [](Game& g) { return g.drone.zonePos.y; }},
+        {"zonePoints0", [](Game& g) { return g.drone.zonePoints[0]; }},
+        {"zonePoints1", [](Game& g) { return g.drone.zonePoints[1]; }},
+        {"zonePoints2", [](Game& g) { return g.drone.zonePoints[2]; }},
+        {"zonePoints3", [](Game& g) { return g.drone.zonePoints[3]; }},
         {"bombCount", [](Game& g) { return g.fight.bombCount; }},
         {"trapCount", [](Game& g) { return g.fight.trapCount; }},
         {"aliveBlocks", [](Game& g) { return aliveBlocks(g); }},
@@ -359,6 +387,29 @@ std::optional<double> readGameValue(Game& game, const std::vector<std::string>& 
         }
         used = 3;
         return field->second(game.players[static_cast<std::size_t>(index)]);
+    }
+    if (words[0] == "pickup" && words.size() >= 3) {
+        long index = 0;
+        try {
+            index = std::stol(words[1]);
+        } catch (...) {
+            return std::nullopt;
+        }
+        if (index < 0 || index >= kMaxPickups) {
+            return std::nullopt;
+        }
+        const Pickup& it = game.collect.pickups[static_cast<std::size_t>(index)];
+        used = 3;
+        if (words[2] == "x") {
+            return it.x;
+        }
+        if (words[2] == "y") {
+            return it.y;
+        }
+        if (words[2] == "carried") {
+            return it.carried;
+        }
+        return std::nullopt;
     }
     if (const auto indexed = indexedValues().find(words[0]);
         indexed != indexedValues().end() && words.size() >= 2) {

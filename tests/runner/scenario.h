@@ -28,6 +28,7 @@ struct Scenario {
     bool bareRoundCountdown = false;   // ... behind the start countdown
     // Start in a tournament round of this mini-game: id, MapId, round seconds.
     std::optional<std::array<int, 3>> round;
+    std::optional<int> framesPerSecond; // of the scripted clock (default 120)
     int players = 0;
     std::vector<StartPlayer> startPlayers;
     std::vector<std::pair<std::string, std::string>> saveFiles; // name, fixture path

@@ -1,5 +1,7 @@
 #include "tests/runner/soak.h"
 
+#include "tournament/round.h"
+
 #include "engine/achievements.h"
 #include "engine/game.h"
 #include "engine/savings.h"
@@ -171,6 +173,11 @@ const std::vector<SoakScreen>& soakScreens()
          }},
         {STATE_TOURNAMENT_ROUND,
          [](const Game& g) {
+             // LaserRush has no timer: it lasts until one player is left,
+             // its cycle ever faster up to three times its first pace.
+             if (g.miniGameId == MINI_GAME_LASER_RUSH) {
+                 return 120 * kSecond;
+             }
              return (static_cast<long>(g.tournamentSetup.roundDuration) + 20) * kSecond;
          },
          nullptr},

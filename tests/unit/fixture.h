@@ -26,6 +26,22 @@ inline sfEvent padStick(unsigned pad, int axis, float position)
     return e;
 }
 
+// A fixed row of `blocks` 64-px blocks whose first block's top-left corner is
+// at (x, y).
+inline Platform fixedRow(float x, float y, int blocks)
+{
+    Platform p;
+    p.blockSize = kBlockSize;
+    p.blockCount = blocks;
+    p.dirX = 4;
+    p.dirY = 4;
+    for (int k = 0; k < blocks; ++k) {
+        p.blockPos[static_cast<std::size_t>(k)] = sfVector2f{x + 64.0f * static_cast<float>(k), y};
+        p.blockAlive[static_cast<std::size_t>(k)] = 1;
+    }
+    return p;
+}
+
 inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
 {
     auto game = std::make_unique<Game>();
@@ -49,16 +65,7 @@ inline int addFloor(Game& game, float x, float y, int blocks)
     if (!game.map) {
         game.map = std::make_unique<Map>();
     }
-    Platform p;
-    p.blockSize = kBlockSize;
-    p.blockCount = blocks;
-    p.dirX = 4;
-    p.dirY = 4;
-    for (int k = 0; k < blocks; ++k) {
-        p.blockPos[static_cast<std::size_t>(k)] = sfVector2f{x + 64.0f * static_cast<float>(k), y};
-        p.blockAlive[static_cast<std::size_t>(k)] = 1;
-    }
-    game.map->platforms.push_back(p);
+    game.map->platforms.push_back(fixedRow(x, y, blocks));
     game.map->platformCount = static_cast<int>(game.map->platforms.size());
     return game.map->platformCount - 1;
 }

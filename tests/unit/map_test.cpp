@@ -39,20 +39,6 @@ Map& loadFixture(Game& game, const std::string& name)
     return map;
 }
 
-Platform makePlatform(float x, float y, int blocks)
-{
-    Platform p;
-    p.blockSize = kBlockSize;
-    p.blockCount = blocks;
-    p.dirX = 4;
-    p.dirY = 4;
-    for (int k = 0; k < blocks; ++k) {
-        p.blockPos[static_cast<std::size_t>(k)] = sfVector2f{x + 64.0f * static_cast<float>(k), y};
-        p.blockAlive[static_cast<std::size_t>(k)] = 1;
-    }
-    return p;
-}
-
 Platform& addPlatform(Map& map, const Platform& p)
 {
     map.platforms.push_back(p);
@@ -436,7 +422,7 @@ TEST(MapRuntime, BlockEdgesAreSolidUntilTheBlockBreaks)
 {
     auto game = makeScriptedGame(false);
     Map& map = freshMap(*game);
-    addPlatform(map, makePlatform(100.0f, 200.0f, 1));
+    addPlatform(map, fixedRow(100.0f, 200.0f, 1));
     struct Case {
         float x, y;
         int solid;
@@ -458,10 +444,10 @@ TEST(MapRuntime, OverlappingPlatformsAnswerAndCarryWithTheLowerIndex)
     auto game = makeScriptedGame(false);
     game->dt = kDt;
     Map& map = freshMap(*game);
-    Platform& first = addPlatform(map, makePlatform(0.0f, 500.0f, 2));
+    Platform& first = addPlatform(map, fixedRow(0.0f, 500.0f, 2));
     first.dirX = 0;
     first.speedX = 100;
-    Platform& second = addPlatform(map, makePlatform(64.0f, 500.0f, 2));
+    Platform& second = addPlatform(map, fixedRow(64.0f, 500.0f, 2));
     second.dirY = 3;
     second.speedY = 50;
 
@@ -514,15 +500,15 @@ TEST(MapRuntime, WrappingBlocksReenterAtTheOtherEdgeOneByOne)
     game->dt = kDt;
     game->state = STATE_TOURNAMENT_ROUND;
     Map& map = freshMap(*game);
-    Platform& left = addPlatform(map, makePlatform(-60.0f, 300.0f, 2));
+    Platform& left = addPlatform(map, fixedRow(-60.0f, 300.0f, 2));
     left.moveKind = MOVE_HORIZONTAL;
     left.wrap = 1;
     left.speedX = -150;
-    Platform& right = addPlatform(map, makePlatform(1915.0f, 600.0f, 1));
+    Platform& right = addPlatform(map, fixedRow(1915.0f, 600.0f, 1));
     right.moveKind = MOVE_HORIZONTAL;
     right.wrap = 1;
     right.speedX = 150;
-    Platform& down = addPlatform(map, makePlatform(0.0f, 1075.0f, 1));
+    Platform& down = addPlatform(map, fixedRow(0.0f, 1075.0f, 1));
     down.moveKind = MOVE_VERTICAL;
     down.wrap = 1;
     down.speedY = 150;
@@ -543,12 +529,12 @@ TEST(MapRuntime, BouncingReversesAfterTheStepWithoutPullingBack)
     auto game = makeScriptedGame(false);
     game->dt = kDt;
     Map& map = freshMap(*game);
-    Platform& inside = addPlatform(map, makePlatform(100.0f, 0.0f, 1)); // centre x 132
+    Platform& inside = addPlatform(map, fixedRow(100.0f, 0.0f, 1)); // centre x 132
     inside.moveKind = MOVE_HORIZONTAL;
     inside.minX = 0.0f;
     inside.maxX = 150.0f;
     inside.speedX = 100;
-    Platform& outside = addPlatform(map, makePlatform(268.0f, 0.0f, 1)); // centre 300
+    Platform& outside = addPlatform(map, fixedRow(268.0f, 0.0f, 1)); // centre 300
     outside.moveKind = MOVE_HORIZONTAL;
     outside.minX = 0.0f;
     outside.maxX = 150.0f;
@@ -660,7 +646,7 @@ TEST(MapRuntime, PauseFreezesTheMapButNotTheBreakEffects)
     auto game = makeScriptedGame(false);
     game->dt = kDt;
     Map& map = freshMap(*game);
-    Platform& p = addPlatform(map, makePlatform(100.0f, 200.0f, 2));
+    Platform& p = addPlatform(map, fixedRow(100.0f, 200.0f, 2));
     p.moveKind = MOVE_HORIZONTAL;
     p.wrap = 1;
     p.speedX = 160;
@@ -689,7 +675,7 @@ TEST(MapRuntime, BreakEffectShowsFiveFramesOverHalfASecond)
     game->dt = kDt;
     game->state = STATE_TOURNAMENT_ROUND;
     Map& map = freshMap(*game);
-    addPlatform(map, makePlatform(100.0f, 200.0f, 1));
+    addPlatform(map, fixedRow(100.0f, 200.0f, 1));
     breakBlocksAt(*game, 100.0f, 200.0f);
     ASSERT_EQ(map.breakEffectCount, 1);
     EXPECT_FLOAT_EQ(map.breakEffects[0].x, 55.0f);
@@ -732,7 +718,7 @@ TEST(MapRuntime, BreakingBreaksEveryBlockAtThePointEvenWithNoEffectRoom)
 {
     auto game = makeScriptedGame(false);
     Map& map = freshMap(*game);
-    addPlatform(map, makePlatform(100.0f, 200.0f, 2));
+    addPlatform(map, fixedRow(100.0f, 200.0f, 2));
     breakBlocksAt(*game, 164.0f, 230.0f); // the edge both blocks share
     EXPECT_EQ(map.platforms[0].blockAlive[0], 0);
     EXPECT_EQ(map.platforms[0].blockAlive[1], 0);
@@ -742,7 +728,7 @@ TEST(MapRuntime, BreakingBreaksEveryBlockAtThePointEvenWithNoEffectRoom)
 
     Map& full = freshMap(*game);
     for (int i = 0; i < 16; ++i) {
-        addPlatform(full, makePlatform(0.0f, 0.0f, 1));
+        addPlatform(full, fixedRow(0.0f, 0.0f, 1));
     }
     breakBlocksAt(*game, 10.0f, 10.0f);
     EXPECT_EQ(full.breakEffectCount, 15);

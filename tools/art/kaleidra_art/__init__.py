@@ -22,6 +22,9 @@ from . import goldrush_art; FAMILIES.append(goldrush_art)  # noqa: E402,E702
 from . import break_art; FAMILIES.append(break_art)  # noqa: E402,E702
 from . import tournament_menu_art; FAMILIES.append(tournament_menu_art)  # noqa: E402,E702
 from . import victory_art; FAMILIES.append(victory_art)  # noqa: E402,E702
+from . import chaserush_art; FAMILIES.append(chaserush_art)  # noqa: E402,E702
+from . import colorrush_art; FAMILIES.append(colorrush_art)  # noqa: E402,E702
+from . import laserrush_art; FAMILIES.append(laserrush_art)  # noqa: E402,E702
 from . import hazards_art; FAMILIES.append(hazards_art)  # noqa: E402,E702
 from . import story_select_art; FAMILIES.append(story_select_art)  # noqa: E402,E702
 from . import w1l2_art; FAMILIES.append(w1l2_art)  # noqa: E402,E702

@@ -57,8 +57,8 @@ GAMES = [
      f"Les bombes te visent et les pièges t{AP}immobilisent. Évite les explosions{NB}: le "
      f"dernier survivant gagne."),
     ("Fuis", "Couloirs laser", "Fuis", "laser",
-     f"Un couloir qui clignote va tirer{NB}: quitte-le vite{NB}! Les tirs accélèrent. Le "
-     f"dernier survivant gagne."),
+     f"Un couloir marqué de panneaux va tirer{NB}: quitte-le vite{NB}! Les tirs "
+     f"accélèrent. Le dernier survivant gagne."),
     ("Cours", "Plateformes folles", "Cours", "run",
      f"Les plateformes filent vers la gauche, de plus en plus vite. Saute de l{AP}une à "
      f"l{AP}autre sans quitter l{AP}écran{NB}!"),

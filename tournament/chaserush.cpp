@@ -1,0 +1,362 @@
+#include "tournament/chaserush.h"
+
+#include "engine/countdown.h"
+#include "engine/game.h"
+#include "engine/hud.h"
+#include "engine/map.h"
+#include "engine/play_frame.h"
+#include "engine/scene.h"
+#include "engine/update.h"
+#include "tournament/goldrush.h"
+#include "tournament/ground_spot.h"
+#include "tournament/round.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const std::string kFolder = "../Images/InGame/MiniGames/GoldRush/";
+constexpr const char* kTextFont = "../Fonts/roboclone.ttf";
+constexpr std::size_t kDeliverySound = 2;
+constexpr float kChickenFeet = 41.0f; // from a chicken's centre to the ground
+constexpr float kSackGround = 44.0f;
+// A map without room must not hang the round: the spawn gives up after this
+// many draws.
+constexpr int kPlacementTries = 200;
+
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+// A chicken comes back well away from every player, whatever the heights.
+bool clearOfPlayers(const Game& game, float x)
+{
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        if (std::fabs(x - game.players[at(i)].x) <= 77.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void loadChickens(Game& game)
+{
+    Chickens& ch = game.collect.chickens;
+    for (int k = 0; k < kChickenFrames; ++k) {
+        ch.chickenFrames[at(k)] =
+            createSprite(game, kFolder + "Poulet/" + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
+    }
+    for (int k = 0; k < kSackFrames; ++k) {
+        ch.sackFrames[at(k)] = createSprite(
+            game, kFolder + "Sac A Poulet/" + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
+    }
+    ch.carrySprite = createSprite(game, kFolder + "Poulet Take.png", ORIGIN_CENTRE);
+    game.collect.pickupFrameCount = kChickenFrames;
+    game.collect.dropFrameCount = kSackFrames;
+    game.audio.modeSounds[kDeliverySound] =
+        createSound(game, "../Sounds/MiniGames/GoldRush/Drop_poulet.ogg");
+}
+
+void releaseChickens(Game& game)
+{
+    Chickens& ch = game.collect.chickens;
+    for (Sprite& s : ch.chickenFrames) {
+        s.reset();
+    }
+    for (Sprite& s : ch.sackFrames) {
+        s.reset();
+    }
+    ch.carrySprite.reset();
+    game.audio.modeSounds[kDeliverySound].reset();
+}
+
+void placeSackChaseRush(Game& game)
+{
+    sfVector2f& sack = game.collect.dropPoint;
+    if (!placeOnGround(game, sack, sfVector2f{960.0f, 700.0f}, kSackGround)) {
+        std::printf("ChaseRush : aucun sol pour le sac, place en (%.0f, %.0f)\n",
+                    static_cast<double>(sack.x), static_cast<double>(sack.y));
+    }
+}
+
+void spawnChickenChaseRush(Game& game, int chicken)
+{
+    if (chicken < 0 || chicken >= kMaxPickups) {
+        return;
+    }
+    Pickup& it = game.collect.pickups[at(chicken)];
+    // The chicken's centre stands 41 px above the ground.
+    int tries = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    bool placed = false;
+    sfVector2f spot{960.0f, 540.0f}; // without any ground
+    while (dropToGround(game, kChickenFeet - 1.0f, x, y, tries, kPlacementTries)) {
+        spot = sfVector2f{x, y}; // kept even when crowded: better than no ground
+        if (clearOfPlayers(game, x)) {
+            placed = true;
+            break;
+        }
+    }
+    if (!placed) {
+        std::printf("ChaseRush : pas de place libre pour la poule %d apres %d essais, placee en "
+                    "(%.0f, %.0f)\n",
+                    chicken, kPlacementTries, static_cast<double>(spot.x),
+                    static_cast<double>(spot.y));
+    }
+    it.x = spot.x;
+    it.y = spot.y;
+    it.carried = 0;
+    it.collected = 0;
+    it.popping = 0;
+    it.animTimer = 0.0f;
+    it.frame = 0;
+    it.walkRight = 1;
+}
+
+void walkChickens(Game& game, bool ridePlatforms)
+{
+    Collect& c = game.collect;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        if (it.carried == 1) {
+            const Player& carrier = game.players[at(it.carrier % kMaxPlayers)];
+            it.x = carrier.x;
+            it.y = carrier.y - 60.0f;
+            continue;
+        }
+        // Per frame, not per second: 120 px a second at the game's pace.
+        const float ahead = it.walkRight == 1 ? 16.0f : -16.0f;
+        if (isSolidAt(game, it.x + ahead, it.y + 45.0f) != 0) {
+            it.x += it.walkRight == 1 ? 1.0f : -1.0f;
+        } else {
+            it.walkRight = it.walkRight == 1 ? 0 : 1;
+        }
+        if (ridePlatforms) {
+            carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, kChickenFeet});
+        }
+    }
+}
+
+void catchChickens(Game& game)
+{
+    Collect& c = game.collect;
+    Chickens& ch = c.chickens;
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        for (int i = 0; i < game.nbPlayers; ++i) {
+            const Player& p = game.players[at(i)];
+            if (std::fabs(p.x - it.x) < 60.0f && std::fabs(p.y - it.y) < 70.0f &&
+                c.carried[at(i)] == 0 && it.carried == 0) {
+                c.carried[at(i)] = 1;
+                it.carried = 1;
+                it.carrier = static_cast<unsigned char>(i);
+                ch.carriedIndex[at(i)] = static_cast<unsigned char>(k);
+            }
+        }
+    }
+}
+
+void deliverChickens(Game& game)
+{
+    Collect& c = game.collect;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        if (std::fabs(p.x - c.dropPoint.x) >= 53.0f || std::fabs(p.y - c.dropPoint.y) >= 58.0f) {
+            continue;
+        }
+        if (c.carried[at(i)] == 1) {
+            c.dropAnimOn = 1;
+            playSound(game.audio.modeSounds[kDeliverySound]);
+            spawnChickenChaseRush(game, c.chickens.carriedIndex[at(i)]);
+        }
+        c.delivered[at(i)] += c.carried[at(i)];
+        c.carried[at(i)] = 0;
+    }
+}
+
+void stealChickens(Game& game)
+{
+    Collect& c = game.collect;
+    Chickens& ch = c.chickens;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        for (int j = 0; j < game.nbPlayers; ++j) {
+            const Player& thief = game.players[at(i)];
+            const Player& holder = game.players[at(j)];
+            if (j == i || c.carried[at(j)] != 1 || c.carried[at(i)] != 0 ||
+                ch.stealCooldown[at(i)] > 0.0f || ch.stealCooldown[at(j)] > 0.0f ||
+                std::fabs(thief.x - holder.x) >= 20.0f || std::fabs(thief.y - holder.y) >= 20.0f) {
+                continue;
+            }
+            ch.stealCooldown[at(i)] = kStealCooldown;
+            ch.stealCooldown[at(j)] = kStealCooldown;
+            const unsigned char chicken = ch.carriedIndex[at(j)];
+            c.pickups[chicken].carrier = static_cast<unsigned char>(i);
+            ch.carriedIndex[at(i)] = chicken;
+            c.carried[at(i)] = 1;
+            c.carried[at(j)] = 0;
+        }
+    }
+}
+
+void moveChickensChaseRush(Game& game)
+{
+    walkChickens(game, true);
+}
+
+void collectChickensChaseRush(Game& game)
+{
+    catchChickens(game);
+    deliverChickens(game);
+    stealChickens(game);
+}
+
+void updateRulesChaseRush(Game& game)
+{
+    Collect& c = game.collect;
+    // The same end tests as GoldRush, on the same members.
+    int winner = -1;
+    if (roundOverGoldRush(game, winner)) {
+        // No closing wipe: the break's opening one follows at once.
+        endMiniGameRound(game, winner, false, false);
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        float& cooldown = c.chickens.stealCooldown[at(i)];
+        if (cooldown > 0.0f) {
+            cooldown -= game.dt;
+        }
+    }
+    moveChickensChaseRush(game);
+    collectChickensChaseRush(game);
+    c.roundTimer -= game.dt;
+    carryByPlatform(game, &c.dropPoint.x, &c.dropPoint.y, sfVector2f{0.0f, 46.0f});
+}
+
+void initChaseRush(Game& game)
+{
+    Collect& c = game.collect;
+    loadChickens(game);
+    placeSackChaseRush(game);
+    c.collectText = createText(game, "", 30, kTextFont);
+    c.roundTimer = static_cast<float>(game.tournamentSetup.roundDuration);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        c.delivered[at(i)] = 0;
+        c.carried[at(i)] = 0;
+        c.chickens.stealCooldown[at(i)] = 0.0f;
+    }
+    c.pickupCount = game.nbPlayers > 1 ? game.nbPlayers - 1 : 0;
+    std::printf("nb de poulets : %d\n", c.pickupCount);
+    for (int k = 0; k < c.pickupCount; ++k) {
+        spawnChickenChaseRush(game, k);
+    }
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& p = game.players[at(i)];
+        p.x = spreadPosition(960.0f, 150.0f, i, game.nbPlayers);
+        p.y = 500.0f;
+        p.vx = 0.0f;
+        p.vy = 0.0f;
+        p.knockX = 0.0f;
+        p.knockY = 0.0f;
+        p.dead = 0;
+    }
+    c.dropAnimOn = 0;
+    c.dropAnimTimer = 0.0f;
+    playWorldMusic(game);
+    game.hud.showScoreFrames = 1;
+    game.hud.showCentrePanel = 1;
+    setHudTimerText(game, c.roundTimer);
+}
+
+void destroyChaseRush(Game& game)
+{
+    Collect& c = game.collect;
+    releaseChickens(game);
+    c.collectText.reset();
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        c.delivered[at(i)] = 0;
+        c.carried[at(i)] = 0;
+        setHudScoreText(game, i, 0.0f);
+    }
+    c.pickupCount = 0;
+    game.hud.showScoreFrames = 0;
+    game.hud.showCentrePanel = 0;
+    finishMiniGame(game);
+}
+
+void showScoresChaseRush(Game& game)
+{
+    setHudTimerText(game, game.collect.roundTimer);
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        setHudScoreText(game, i, static_cast<float>(game.collect.delivered[at(i)]));
+    }
+}
+
+float timeLeftChaseRush(const Game& game)
+{
+    return game.collect.roundTimer;
+}
+
+const PlayMode& chaseRushMode()
+{
+    static constexpr PlayMode kMode{.init = initChaseRush,
+                                    .rules = updateRulesChaseRush,
+                                    .beforeScene = showScoresChaseRush,
+                                    .overlay = drawChickensChaseRush,
+                                    .timeLeft = timeLeftChaseRush,
+                                    .destroy = destroyChaseRush};
+    return kMode;
+}
+
+void loopChaseRush(Game& game)
+{
+    runPlayLoop(game, chaseRushMode(), kRoundFrame);
+}
+
+void runChaseRush(Game& game)
+{
+    runPlayMode(game, chaseRushMode(), kRoundFrame);
+}
+
+void drawChickensChaseRush(Game& game)
+{
+    Collect& c = game.collect;
+    Chickens& ch = c.chickens;
+    sfRenderWindow* window = game.window.get();
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        if (it.carried == 1) {
+            continue;
+        }
+        // The walk loops every 0.9 s, also while the game is paused.
+        it.animTimer += game.dt;
+        it.frame = animationFrameAt(it.animTimer, kChickenFrames, 0.9f);
+        const Sprite& s = ch.chickenFrames[at(it.frame % kChickenFrames)];
+        if (s) {
+            // Drawn facing right: mirrored while walking left.
+            sfSprite_setScale(s.get(), sfVector2f{it.walkRight == 1 ? 1.0f : -1.0f, 1.0f});
+        }
+        drawSprite(s, it.x, it.y, 0.0f, window);
+    }
+    for (int k = 0; k < c.pickupCount; ++k) {
+        const Pickup& it = c.pickups[at(k)];
+        if (it.carried == 1) {
+            drawSprite(ch.carrySprite, it.x, it.y, 0.0f, window);
+        }
+    }
+    if (c.dropAnimOn == 0) {
+        drawSprite(ch.sackFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
+        return;
+    }
+    c.dropAnimTimer += game.dt;
+    const int frame = animationFrameAt(c.dropAnimTimer, kSackFrames, 0.8f);
+    drawSprite(ch.sackFrames[at(frame % kSackFrames)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
+    if (frame >= kSackFrames) {
+        c.dropAnimTimer = 0.0f;
+        c.dropAnimOn = 0;
+    }
+}
