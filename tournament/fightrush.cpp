@@ -71,12 +71,14 @@ void removeBomb(Fight& fight, int slot)
     fight.bombCount -= 1;
 }
 
-void fallStep(Game& game, Bomb& b)
+void fallStep(Game& game, Bomb& b, bool lands)
 {
     b.vy += game.gravity * game.dt / 4.0f;
     const float nextY = b.y + b.vy * game.dt;
     if (isSolidAt(game, b.x, nextY) != 0 && isSolidAt(game, b.x, b.y) == 0) {
-        if (b.platformsToPass > 0) {
+        if (!lands) {
+            // Falls on through the surface; no contact test on this frame.
+        } else if (b.platformsToPass > 0) {
             b.platformsToPass -= 1;
         } else {
             b.vy = 0.0f; // stops above the surface
@@ -119,12 +121,7 @@ void loadBombSprites(Game& game)
     for (int k = 0; k < 8; ++k) {
         loadFightSprite(game, kBombFrame + k, "bomb/" + std::to_string(k) + ".png");
     }
-    Sprite& sign = fightSprite(game, kWarningSign);
-    sign = createSprite(game, kFolder + "Signe_haut.png", ORIGIN_TOP_LEFT);
-    if (sign) {
-        const sfVector2u size = spriteTextureSize(sign);
-        sfSprite_setOrigin(sign.get(), sfVector2f{static_cast<float>(size.x) / 2.0f, 0.0f});
-    }
+    loadWarningSign(game);
     for (int k = 0; k < kExplosionFrames; ++k) {
         loadFightSprite(game, kExplosionFrame + k, "Explosion/" + std::to_string(k + 1) + ".png");
     }
@@ -180,8 +177,26 @@ void spawnBomb(Game& game, int slot)
     }
 }
 
+void loadWarningSign(Game& game)
+{
+    Sprite& sign = fightSprite(game, kWarningSign);
+    sign = createSprite(game, kFolder + "Signe_haut.png", ORIGIN_TOP_LEFT);
+    if (sign) {
+        const sfVector2u size = spriteTextureSize(sign);
+        sfSprite_setOrigin(sign.get(), sfVector2f{static_cast<float>(size.x) / 2.0f, 0.0f});
+    }
+}
+
 void updateBombs(Game& game, float floor)
 {
+    BombRules rules;
+    rules.floor = floor;
+    updateBombs(game, rules);
+}
+
+void updateBombs(Game& game, const BombRules& rules)
+{
+    const float floor = rules.floor;
     Fight& fight = game.fight;
     fight.bombSpawnTimer -= game.dt;
     if (fight.bombSpawnTimer < 0.0f) {
@@ -196,7 +211,7 @@ void updateBombs(Game& game, float floor)
     for (int k = 0; k < fight.bombCount; ++k) {
         Bomb& b = fight.bombs[at(k)];
         if (b.exploding == 0) {
-            fallStep(game, b);
+            fallStep(game, b, rules.lands);
         }
         b.timer += game.dt;
     }
@@ -208,7 +223,7 @@ void updateBombs(Game& game, float floor)
         }
         if (b.exploding == 1) {
             const int frame = static_cast<int>(
-                std::floor(static_cast<float>(kExplosionFrames) * b.timer / kExplosionSeconds));
+                std::floor(static_cast<float>(rules.blastFrames) * b.timer / kExplosionSeconds));
             if (frame == kBlastFrame) {
                 blast(game, b);
             }

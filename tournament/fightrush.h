@@ -14,8 +14,20 @@
 
 struct Game;
 
+// How a user's bombs behave: the floor of the spawn interval, whether they
+// land (the story's ghosts fall through everything and only strike where
+// they touch a player), and the pictures their 0.4-s blast is counted in
+// (the kill comes on the fourth).
+struct BombRules {
+    float floor = 1.0f;
+    bool lands = true;
+    int blastFrames = 6;
+};
+
 // The bombs, the warning sign, the explosion and the marker rings.
 void loadBombSprites(Game& game);
+// The warning sign alone, hanging from the middle of its top edge.
+void loadWarningSign(Game& game);
 void releaseFightSprites(Game& game);
 // Fills slot `slot` with a bomb aimed at a random living player; nothing
 // when nobody lives or the slot is past the table.
@@ -23,6 +35,7 @@ void spawnBomb(Game& game, int slot);
 // Spawn rhythm (the interval shrinks by 0.2 s down to `floor`), fall,
 // contact, landing, explosion and removal.
 void updateBombs(Game& game, float floor);
+void updateBombs(Game& game, const BombRules& rules);
 // The landing markers ride the platforms under them.
 void carryBombMarkers(Game& game);
 void drawBombs(Game& game);

@@ -1,0 +1,17 @@
+#pragma once
+// Act 3, level 1: thirty seconds on the station's platforms, which scroll to
+// the left ever faster and wrap round, under the bombs of Game.fight.
+
+#include "engine/tables.h"
+
+struct Game;
+
+const PlayMode& w3l1Mode();
+
+void runW3L1(Game& game);
+void initW3L1(Game& game);
+void rulesW3L1(Game& game);
+void everyFrameW3L1(Game& game);
+void drawW3L1(Game& game);
+void drawCornersW3L1(Game& game);
+void destroyW3L1(Game& game);
