@@ -107,7 +107,7 @@ void resetLaserCycle(Game& game)
     l.beamChecked = 0.0f;
 }
 
-bool updateLaserCycle(Game& game, float step, int killPicture)
+bool updateLaserCycle(Game& game, float step, const LaserRules& rules)
 {
     Laser& l = game.laser;
     l.laserTimer -= step;
@@ -120,8 +120,7 @@ bool updateLaserCycle(Game& game, float step, int killPicture)
         case LASER_OFF: {
             l.laserTimer = 1.5f;
             l.laserPhase = LASER_WARNING;
-            const int draw = gameRandom(game) % 3;
-            const int count = draw == 0 ? 3 : draw == 1 ? 2 : 1;
+            const int count = rules.mostLanes - gameRandom(game) % rules.mostLanes;
             for (int n = 0; n < count; ++n) {
                 l.laserLanes[at(freeLane(game))].state = LASER_WARNING;
             }
@@ -141,7 +140,7 @@ bool updateLaserCycle(Game& game, float step, int killPicture)
             // The rest of the firing went by in this frame: whatever the beam
             // showed until its end still counts.
             if (beamPassesPicture(l.beamChecked, std::max(l.beamTimer, kFiringSeconds),
-                                  killPicture)) {
+                                  rules.killPicture)) {
                 killInFiringLanes(game);
             }
             for (LaserLane& lane : l.laserLanes) {
@@ -157,7 +156,7 @@ bool updateLaserCycle(Game& game, float step, int killPicture)
         }
     }
     if (l.laserPhase == LASER_FIRING) {
-        if (beamPassesPicture(l.beamChecked, l.beamTimer, killPicture)) {
+        if (beamPassesPicture(l.beamChecked, l.beamTimer, rules.killPicture)) {
             killInFiringLanes(game);
         }
         l.beamChecked = l.beamTimer;
@@ -188,7 +187,7 @@ void drawLaserLanes(Game& game)
 void updateRulesLaserRush(Game& game)
 {
     Laser& l = game.laser;
-    if (updateLaserCycle(game, game.dt + l.laserSpeedUp, kLaserRushKillPicture)) {
+    if (updateLaserCycle(game, game.dt + l.laserSpeedUp, kLaserRushRules)) {
         // Per frame, as the cycle counts it; capped.
         l.laserSpeedUp = std::min(l.laserSpeedUp + 0.25f * game.dt, kMaxLaserSpeedUp);
     }

@@ -15,7 +15,15 @@
 
 struct Game;
 
-inline constexpr int kLaserRushKillPicture = 5;
+// What differs between the modes that fire the lanes: the beam picture that
+// kills, and the most lanes one warning picks (it picks `mostLanes` down to
+// one, each as likely).
+struct LaserRules {
+    int killPicture = 5;
+    int mostLanes = 3;
+};
+
+inline constexpr LaserRules kLaserRushRules{};
 // LaserRush's cycle speeds up by a quarter of a frame after every firing; it
 // stops at this many seconds a frame (three times the start pace at 120
 // frames a second), so the beam never outruns the players' eyes.
@@ -35,9 +43,9 @@ void resetLaserCycle(Game& game);
 // Advances the cycle by `step` seconds, then puts out every player in play
 // whose hitbox's top or bottom edge lies in a firing lane's band (lane y - 75
 // included to lane y + 75 excluded) while the beam went through picture
-// `killPicture`. The test covers all the beam time since the last one, so a
+// `rules.killPicture`. The test covers all the beam time since the last one, so a
 // long frame cannot jump over the kill picture. True when a firing ended.
-bool updateLaserCycle(Game& game, float step, int killPicture);
+bool updateLaserCycle(Game& game, float step, const LaserRules& rules);
 // Whether the beam went through picture `picture` between two beam times.
 bool beamPassesPicture(float from, float to, int picture);
 // The beam picture at a beam time: ten a second, looping over seven.

@@ -51,7 +51,7 @@ void fireLaneTwo(Game& game)
 void frame(Game& game, float dt)
 {
     game.dt = dt;
-    updateLaserCycle(game, dt, kLaserRushKillPicture);
+    updateLaserCycle(game, dt, kLaserRushRules);
     advanceBeam(game, dt);
 }
 
@@ -86,7 +86,7 @@ TEST(LaserRushBand, TopOrBottomEdgeInTheBandPutsAPlayerOut)
         game->laser.beamTimer = 0.55f; // in the kill picture
         game->laser.beamChecked = 0.55f;
         game->players[0].y = c.top + kPlayerHeight / 2.0f;
-        updateLaserCycle(*game, 0.001f, kLaserRushKillPicture);
+        updateLaserCycle(*game, 0.001f, kLaserRushRules);
         EXPECT_EQ(game->players[0].dead, c.out ? 1 : 0) << c.top;
     }
 }
@@ -151,36 +151,48 @@ TEST(LaserRushKill, TheBeamsPathThroughItsPictures)
     EXPECT_EQ(beamPictureAt(0.72f), 0);
 }
 
-TEST(LaserRushCycle, OneToThreeDifferentLanesWarnThenFire)
+TEST(LaserRushCycle, OneToMostLanesDifferentLanesWarnThenFire)
 {
-    auto game = laserGame(1);
-    std::set<int> counts;
-    int firings = 0;
-    for (int f = 0; f < 120 * 400 && firings < 60; ++f) {
-        const int before = game->laser.laserPhase;
-        frame(*game, 1.0f / 120.0f);
-        const int after = game->laser.laserPhase;
-        if (before == LASER_OFF && after == LASER_WARNING) {
-            int warned = 0;
-            for (const LaserLane& lane : game->laser.laserLanes) {
-                warned += lane.state == LASER_WARNING ? 1 : 0;
+    struct Case {
+        LaserRules rules;
+        std::set<int> counts; // every warning size seen in 60 cycles
+    };
+    const std::vector<Case> cases = {
+        {kLaserRushRules, {1, 2, 3}},
+        {LaserRules{.killPicture = 3, .mostLanes = 2}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        auto game = laserGame(1);
+        std::set<int> counts;
+        int firings = 0;
+        for (int f = 0; f < 120 * 400 && firings < 60; ++f) {
+            const int before = game->laser.laserPhase;
+            game->dt = 1.0f / 120.0f;
+            updateLaserCycle(*game, game->dt, c.rules);
+            advanceBeam(*game, game->dt);
+            const int after = game->laser.laserPhase;
+            if (before == LASER_OFF && after == LASER_WARNING) {
+                int warned = 0;
+                for (const LaserLane& lane : game->laser.laserLanes) {
+                    warned += lane.state == LASER_WARNING ? 1 : 0;
+                }
+                counts.insert(warned);
             }
-            counts.insert(warned);
-        }
-        if (before == LASER_WARNING && after == LASER_FIRING) {
-            for (const LaserLane& lane : game->laser.laserLanes) {
-                EXPECT_NE(lane.state, LASER_WARNING);
+            if (before == LASER_WARNING && after == LASER_FIRING) {
+                for (const LaserLane& lane : game->laser.laserLanes) {
+                    EXPECT_NE(lane.state, LASER_WARNING);
+                }
+            }
+            if (before == LASER_FIRING && after == LASER_OFF) {
+                ++firings;
+                for (const LaserLane& lane : game->laser.laserLanes) {
+                    EXPECT_EQ(lane.state, LASER_OFF);
+                }
             }
         }
-        if (before == LASER_FIRING && after == LASER_OFF) {
-            ++firings;
-            for (const LaserLane& lane : game->laser.laserLanes) {
-                EXPECT_EQ(lane.state, LASER_OFF);
-            }
-        }
+        EXPECT_EQ(firings, 60);
+        EXPECT_EQ(counts, c.counts) << c.rules.mostLanes;
     }
-    EXPECT_EQ(firings, 60);
-    EXPECT_EQ(counts, (std::set<int>{1, 2, 3}));
 }
 
 TEST(LaserRushCycle, TheSpeedUpGrowsAFirstAtATimeAndStopsAtItsCap)
