@@ -11,9 +11,9 @@
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/drone.h"
-#include "engine/groups/gallery.h"
 #include "engine/groups/fall.h"
 #include "engine/groups/fight.h"
+#include "engine/groups/gallery.h"
 #include "engine/groups/hub.h"
 #include "engine/groups/laser.h"
 #include "engine/groups/options.h"
@@ -177,6 +177,7 @@ struct Game {
     Intro intro;
 
     Devices platform;
+    PictureCache pictures;
     // The run of the story level being played.
     LevelFlags levelFlags;
     // The screens and modes, as their folders registered them.
