@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -51,7 +52,10 @@ int differingPixels(const sfImage* a, const sfImage* b)
 }
 
 struct AtlasFiles {
-    fs::path dir = fs::temp_directory_path() / "kaleidra-atlas-test";
+    // One folder per test: ctest runs the tests of a file side by side.
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("kaleidra-atlas-") +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     AtlasFiles()
     {
         fs::remove_all(dir);

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct PictureFiles {
-    fs::path dir = fs::temp_directory_path() / "kaleidra-picture-cache-test";
+    // One folder per test: ctest runs the tests of a file side by side.
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("kaleidra-picture-cache-") +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     PictureFiles()
     {
         fs::remove_all(dir);
