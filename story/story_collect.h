@@ -2,6 +2,7 @@
 // What the story's collect levels (cells, keys) share: the pick-up and
 // delivery boxes, the count delivered, and a taken item leaving its slot.
 
+#include "engine/groups/collect.h"
 #include "engine/handles.h"
 #include "engine/shared.h"
 
@@ -48,6 +49,10 @@ void removePickup(Game& game, int k);
 // Pop-in, idle and take frames of every item; a taken item leaves its slot
 // once its take has played.
 void animateCollectItems(Game& game, const ItemTimings& timings);
+
+// Over the head of every living player in play, the stack picture of what he
+// carries (picture k for k items).
+void drawCarriedStacks(Game& game, const std::array<Sprite, kCarryLimit + 1>& stacks);
 
 // Frames folder + "1.png" to folder + "N.png", centred.
 template <std::size_t N>

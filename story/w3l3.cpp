@@ -85,13 +85,7 @@ void drawMachineAndStacks(Game& game)
         }
     }
     drawSprite(art.machineFrames[at(frame)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        if (p.dead == 0) {
-            const int stack = std::clamp(c.carried[at(i)], 0, kCarryLimit);
-            drawSprite(art.stackFrames[at(stack)], p.x, p.y - 100.0f, 0.0f, window);
-        }
-    }
+    drawCarriedStacks(game, art.stackFrames);
 }
 
 } // namespace

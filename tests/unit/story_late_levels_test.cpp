@@ -89,12 +89,8 @@ void lastCellsAtTheMachine(Game& game)
 // him out after the alive count is taken.
 void caughtByTheLastBeam(Game& game)
 {
+    fireOneLane(game, 2);
     Laser& l = game.laser;
-    for (int k = 0; k < kLaserLanes; ++k) {
-        l.laserLanes[static_cast<std::size_t>(k)].y = 100.0f + 200.0f * static_cast<float>(k);
-    }
-    l.laserLanes[2].state = LASER_FIRING;
-    l.laserPhase = LASER_FIRING;
     l.laserTimer = 0.4f;
     l.beamTimer = 0.35f;
     l.beamChecked = 0.34f;
@@ -218,14 +214,8 @@ TEST(StoryLasers, OnlyBeamPictureThreeKills)
     for (const LaserRules& rules : {kW3L2Lasers, kW3L3Lasers}) {
         for (const Case& c : cases) {
             auto game = levelGame();
-            Laser& l = game->laser;
-            for (int k = 0; k < kLaserLanes; ++k) {
-                l.laserLanes[static_cast<std::size_t>(k)].y =
-                    100.0f + 200.0f * static_cast<float>(k);
-            }
-            l.laserLanes[2].state = LASER_FIRING;
-            l.laserPhase = LASER_FIRING;
-            l.laserTimer = kFiringSeconds;
+            fireOneLane(*game, 2);
+            const Laser& l = game->laser;
             for (int f = 0; f < 200 && l.laserPhase == LASER_FIRING; ++f) {
                 game->players[0].y = l.beamTimer < c.leaveAt ? 500.0f : 1040.0f;
                 game->players[1].y = l.beamTimer < c.enterAt ? 1040.0f : 500.0f;
