@@ -28,6 +28,7 @@
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
 #include "engine/groups/w1l2.h"
+#include "engine/groups/w3l3.h"
 #include "engine/handles.h"
 #include "engine/hud.h"
 #include "engine/map.h"
@@ -139,6 +140,7 @@ struct Game {
 
     StorySelect storySelect;
     W1L2Art w1l2;
+    W3L3Art w3l3;
     StoryRun storyRun;
     StoryLevelStates levelStates;
     TournamentSetup tournamentSetup;
