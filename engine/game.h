@@ -8,6 +8,7 @@
 #include "engine/dialogue.h"
 #include "engine/game_state.h"
 #include "engine/groups/achievement_screen.h"
+#include "engine/groups/boss.h"
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/drone.h"
@@ -145,6 +146,7 @@ struct Game {
     W1L2Art w1l2;
     StoryRun storyRun;
     StoryLevelStates levelStates;
+    BossFight boss;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;

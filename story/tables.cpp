@@ -13,6 +13,7 @@
 #include "story/w2l3.h"
 #include "story/w3l1.h"
 #include "story/w3l4.h"
+#include "story/w3l5.h"
 
 namespace {
 
@@ -42,4 +43,5 @@ void fillStoryTables(Tables& tables)
     tables.storyLevels[1][3] = w2l4Mode();
     tables.storyLevels[2][0] = w3l1Mode();
     tables.storyLevels[2][3] = w3l4Mode();
+    tables.storyLevels[2][4] = w3l5Mode();
 }

@@ -342,6 +342,15 @@ const std::map<std::string, Getter>& gameValues()
         {"roundDuration", [](Game& g) { return g.tournamentSetup.roundDuration; }},
         {"mapTheme", [](Game& g) { return g.map ? g.map->theme : -1; }},
         {"errorSoundPlays", [](Game& g) { return g.storySelect.errorSound.plays; }},
+        {"bossPhase", [](Game& g) { return g.boss.bossPhase; }},
+        {"bossFlight", [](Game& g) { return g.boss.transitionPhase; }},
+        {"bossAnim", [](Game& g) { return g.boss.animBoss; }},
+        {"bossX", [](Game& g) { return g.boss.bossPos.x; }},
+        {"bossY", [](Game& g) { return g.boss.bossPos.y; }},
+        {"escapeTimer", [](Game& g) { return g.boss.escapeTimer; }},
+        {"dropX", [](Game& g) { return g.collect.dropPoint.x; }},
+        {"dropY", [](Game& g) { return g.collect.dropPoint.y; }},
+        {"debrisCount", [](Game& g) { return g.fall.debrisCount; }},
     };
     return table;
 }
