@@ -133,6 +133,9 @@ void moveBossW3L5(BossFight& boss, sfVector2f& dropPoint, float dt)
 int stepBossAnimW3L5(BossFight& boss, float dt)
 {
     boss.bossTimer += dt;
+    if (boss.animBoss == BOSS_IDLE && boss.bossPhase >= 4) {
+        boss.animBoss = BOSS_ANGRY; // the escape never finds him calm
+    }
     const int anim = std::clamp(boss.animBoss, 0, static_cast<int>(kBossAnims.size()) - 1);
     const BossAnimSpan& span = kBossAnims[at(anim)];
     const int n =
