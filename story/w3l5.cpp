@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kWorld = 2;
 constexpr int kLevel = 4;
-constexpr float kLeverGround = 44.0f;  // from the lever's centre to its ground
-constexpr float kBlastAbove = 70.0f;   // the lever's explosion stands this much higher
+constexpr float kLeverGround = 44.0f;   // from the lever's centre to its ground
+constexpr float kBlastAbove = 70.0f;    // the lever's explosion stands this much higher
 constexpr float kFlightAcross = 200.0f; // px/s
 constexpr float kFlightUpDown = 30.0f;
 constexpr float kEscapeRise = 200.0f; // the won boss leaves the screen upwards
@@ -84,8 +84,7 @@ void hitBoss(BossFight& boss)
 
 void loadBossSpritesW3L5(Game& game)
 {
-    const std::array<const char*, 4> folders{"Idle", "idle_enerver", "Levier_tirer",
-                                             "Prise_degat"};
+    const std::array<const char*, 4> folders{"Idle", "idle_enerver", "Levier_tirer", "Prise_degat"};
     BossFight& boss = game.boss;
     for (std::size_t a = 0; a < folders.size(); ++a) {
         const BossAnimSpan& span = kBossAnims[a];
@@ -138,8 +137,7 @@ int stepBossAnimW3L5(BossFight& boss, float dt)
     }
     const int anim = std::clamp(boss.animBoss, 0, static_cast<int>(kBossAnims.size()) - 1);
     const BossAnimSpan& span = kBossAnims[at(anim)];
-    const int n =
-        static_cast<int>(static_cast<float>(span.count) * boss.bossTimer / span.seconds);
+    const int n = static_cast<int>(static_cast<float>(span.count) * boss.bossTimer / span.seconds);
     const int picture = span.first + n % span.count;
     if (n >= span.count) {
         boss.bossTimer = 0.0f;

@@ -27,7 +27,7 @@ enum BossFlight : short {
 };
 
 struct BossFight {
-    short bossPhase = 1;      // 1 to 4; 5 once the escape is over
+    short bossPhase = 1;       // 1 to 4; 5 once the escape is over
     float escapeTimer = 15.0f; // seconds of the escape left
     sfVector2f bossPos{960.0f, 540.0f};
     int animBoss = BOSS_IDLE;
