@@ -12,9 +12,9 @@
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/drone.h"
-#include "engine/groups/gallery.h"
 #include "engine/groups/fall.h"
 #include "engine/groups/fight.h"
+#include "engine/groups/gallery.h"
 #include "engine/groups/hub.h"
 #include "engine/groups/laser.h"
 #include "engine/groups/options.h"
@@ -28,6 +28,7 @@
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
 #include "engine/groups/w1l2.h"
+#include "engine/groups/w3l3.h"
 #include "engine/handles.h"
 #include "engine/hud.h"
 #include "engine/map.h"
@@ -144,6 +145,7 @@ struct Game {
 
     StorySelect storySelect;
     W1L2Art w1l2;
+    W3L3Art w3l3;
     StoryRun storyRun;
     StoryLevelStates levelStates;
     BossFight boss;

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/shared.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,6 +36,9 @@ void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& tak
     }
     for (int i = 0; i < game.nbPlayers; ++i) {
         const Player& p = game.players[at(i)];
+        if (boxes.livingDeliver && p.dead != 0) {
+            continue;
+        }
         const float dy = p.y - c.dropPoint.y;
         if (std::fabs(p.x - c.dropPoint.x) < boxes.dropX && dy > -boxes.dropAbove &&
             dy < boxes.dropBelow) {
@@ -44,6 +48,17 @@ void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& tak
             }
             c.delivered[at(i)] += c.carried[at(i)];
             c.carried[at(i)] = 0;
+        }
+    }
+}
+
+void drawCarriedStacks(Game& game, const std::array<Sprite, kCarryLimit + 1>& stacks)
+{
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        const Player& p = game.players[at(i)];
+        if (p.dead == 0) {
+            const int stack = std::clamp(game.collect.carried[at(i)], 0, kCarryLimit);
+            drawSprite(stacks[at(stack)], p.x, p.y - 100.0f, 0.0f, game.window.get());
         }
     }
 }

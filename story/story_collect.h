@@ -2,6 +2,7 @@
 // What the story's collect levels (cells, keys) share: the pick-up and
 // delivery boxes, the count delivered, and a taken item leaving its slot.
 
+#include "engine/groups/collect.h"
 #include "engine/handles.h"
 #include "engine/shared.h"
 
@@ -32,11 +33,13 @@ struct CollectBoxes {
     float dropX = 0.0f;
     float dropAbove = 0.0f;
     float dropBelow = 0.0f;
+    bool livingDeliver = false; // a put-out player keeps what he carries
 };
 
 // Every free item in index order goes to the first player in play inside
 // its box who carries fewer than the limit; then every player inside the
-// drop box delivers what he carries. Nobody's knock-out is looked at.
+// drop box delivers what he carries. Knocked-out players take items too, and
+// deliver unless the boxes say only the living do.
 void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& takeSound,
                          const Sound& dropSound);
 // The sum of the items the players in play have delivered.
@@ -46,6 +49,10 @@ void removePickup(Game& game, int k);
 // Pop-in, idle and take frames of every item; a taken item leaves its slot
 // once its take has played.
 void animateCollectItems(Game& game, const ItemTimings& timings);
+
+// Over the head of every living player in play, the stack picture of what he
+// carries (picture k for k items).
+void drawCarriedStacks(Game& game, const std::array<Sprite, kCarryLimit + 1>& stacks);
 
 // Frames folder + "1.png" to folder + "N.png", centred.
 template <std::size_t N>

@@ -90,13 +90,7 @@ void drawW1L5(Game& game)
         drawSprite(s.padlock, lock.pos.x, lock.pos.y, 0.0f, window);
     }
     drawFallingObjects(game, kSpikeFrameCount, kSpikeFrameRate);
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        if (p.dead == 0) {
-            const int stack = std::clamp(c.carried[at(i)], 0, kCarryLimit);
-            drawSprite(s.stackFrames[at(stack)], p.x, p.y - 100.0f, 0.0f, window);
-        }
-    }
+    drawCarriedStacks(game, s.stackFrames);
 }
 
 } // namespace
