@@ -12,6 +12,7 @@
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/drone.h"
+#include "engine/groups/end_game.h"
 #include "engine/groups/fall.h"
 #include "engine/groups/fight.h"
 #include "engine/groups/gallery.h"
@@ -85,11 +86,6 @@ struct ProgressFlags {
     int hubSecretSpotHit = 0;
     std::array<int, 7> portalVisited{};
     std::array<int, 5> powerUsed{};
-};
-
-struct EndGame {
-    int endGameRunning = 0;
-    int endPushCount = 0;
 };
 
 struct Game {

@@ -5,6 +5,7 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "story/end_game.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "tournament/chaserush.h"
@@ -368,7 +369,9 @@ void destroyW3L5(Game& game)
     // The map takes the block-break sound with it.
     tearDownStoryLevel(game);
     if (won) {
+        // The end of the story, then the hub.
         game.state = STATE_MENU;
+        runEndGame(game);
     }
 }
 

@@ -41,6 +41,10 @@ struct Scenario {
     std::vector<ScenarioCommand> commands; // sorted by frame
     long maxFrames = 120L * 60 * 10;
     long soakFrames = 0; // "soak N": N frames of random input instead of commands
+    // Start in the end-of-story sequence, as the won boss level leaves the game.
+    bool endGame = false;
+    // File checks run once the game has ended and written its saves.
+    std::vector<ScenarioCommand> exitChecks;
 };
 
 // Input as the scripted pads send it (a pad not connected sends nothing).
