@@ -177,6 +177,7 @@ struct Game {
     Intro intro;
 
     Devices platform;
+    PictureCache pictures;
     // The run of the story level being played.
     LevelFlags levelFlags;
     // The screens and modes, as their folders registered them.
