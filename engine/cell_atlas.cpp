@@ -55,11 +55,10 @@ struct Packer {
         return true;
     }
 
-    // The slot of the cell now in `slot`: an equal one already stored, or a new one.
-    unsigned place()
+    // The slot of the cell now in `slot`, of that hash: an equal one already
+    // stored, or a new one.
+    unsigned place(std::size_t hash)
     {
-        const std::size_t hash = std::hash<std::string_view>{}(
-            std::string_view(reinterpret_cast<const char*>(slot.data()), slot.size()));
         const auto [first, last] = byHash.equal_range(hash);
         for (auto it = first; it != last; ++it) {
             if (sameAsStored(it->second)) {
@@ -103,30 +102,58 @@ VertexArrayHandle toTriangles(const std::vector<sfVertex>& vertices)
     return array;
 }
 
-void addPicture(Packer& packer, const sfImage* image, CellAtlas::Picture& picture)
+// A non-empty cell of a picture and the hash of its slot.
+struct CellInfo {
+    unsigned left = 0;
+    unsigned top = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    bool opaque = false;
+    std::size_t hash = 0;
+};
+
+// Cell (left, top) with its border, as it goes in a slot.
+void copySlot(const sfImage* image, unsigned left, unsigned top, unsigned slotSize,
+              std::vector<sfUint8>& slot)
 {
     const sfVector2u size = sfImage_getSize(image);
-    picture.size = size;
-    if (size.x == 0 || size.y == 0) {
-        return;
-    }
     const sfUint8* pixels = sfImage_getPixelsPtr(image);
-    const auto at = [&](long x, long y) {
+    for (unsigned y = 0; y < slotSize; ++y) {
         // Outside the picture a texture repeats its edge.
-        const auto cx = static_cast<std::size_t>(std::clamp(x, 0L, static_cast<long>(size.x) - 1));
-        const auto cy = static_cast<std::size_t>(std::clamp(y, 0L, static_cast<long>(size.y) - 1));
-        return pixels + (cy * size.x + cx) * 4;
-    };
-    std::vector<sfVertex> opaque;
-    std::vector<sfVertex> blended;
-    for (unsigned top = 0; top < size.y; top += packer.cell) {
-        const unsigned height = std::min(packer.cell, size.y - top);
-        for (unsigned left = 0; left < size.x; left += packer.cell) {
-            const unsigned width = std::min(packer.cell, size.x - left);
+        const auto sy = static_cast<std::size_t>(
+            std::clamp(static_cast<long>(top + y) - 1, 0L, static_cast<long>(size.y) - 1));
+        for (unsigned x = 0; x < slotSize; ++x) {
+            const auto sx = static_cast<std::size_t>(
+                std::clamp(static_cast<long>(left + x) - 1, 0L, static_cast<long>(size.x) - 1));
+            std::memcpy(slot.data() + (static_cast<std::size_t>(y) * slotSize + x) * 4,
+                        pixels + (sy * size.x + sx) * 4, 4);
+        }
+    }
+}
+
+std::size_t slotHash(const std::vector<sfUint8>& slot)
+{
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(slot.data()), slot.size()));
+}
+
+// Which cells hold something, and their hashes. Safe on any thread.
+std::vector<CellInfo> analyseCells(const sfImage* image, unsigned cell)
+{
+    std::vector<CellInfo> cells;
+    const sfVector2u size = sfImage_getSize(image);
+    const sfUint8* pixels = sfImage_getPixelsPtr(image);
+    const unsigned slotSize = cell + 2;
+    std::vector<sfUint8> slot(static_cast<std::size_t>(slotSize) * slotSize * 4);
+    for (unsigned top = 0; top < size.y; top += cell) {
+        const unsigned height = std::min(cell, size.y - top);
+        for (unsigned left = 0; left < size.x; left += cell) {
+            const unsigned width = std::min(cell, size.x - left);
             bool any = false;
             bool all = true;
             for (unsigned y = 0; y < height; ++y) {
-                const sfUint8* row = at(left, top + y);
+                const sfUint8* row =
+                    pixels + (static_cast<std::size_t>(top + y) * size.x + left) * 4;
                 for (unsigned x = 0; x < width; ++x) {
                     const sfUint8 alpha = row[x * 4 + 3];
                     any = any || alpha != 0;
@@ -136,19 +163,26 @@ void addPicture(Packer& packer, const sfImage* image, CellAtlas::Picture& pictur
             if (!any) {
                 continue; // nothing to see: drawing it would change no pixel
             }
-            for (unsigned y = 0; y < packer.slotSize; ++y) {
-                for (unsigned x = 0; x < packer.slotSize; ++x) {
-                    std::memcpy(packer.slot.data() +
-                                    (static_cast<std::size_t>(y) * packer.slotSize + x) * 4,
-                                at(static_cast<long>(left + x) - 1, static_cast<long>(top + y) - 1),
-                                4);
-                }
-            }
-            const sfVector2u corner = packer.slotCorner(packer.place());
-            appendQuad(all ? opaque : blended, {static_cast<float>(left), static_cast<float>(top)},
-                       {static_cast<float>(width), static_cast<float>(height)},
-                       {static_cast<float>(corner.x + 1), static_cast<float>(corner.y + 1)});
+            copySlot(image, left, top, slotSize, slot);
+            cells.push_back(CellInfo{left, top, width, height, all, slotHash(slot)});
         }
+    }
+    return cells;
+}
+
+void addPicture(Packer& packer, const sfImage* image, const std::vector<CellInfo>& cells,
+                CellAtlas::Picture& picture)
+{
+    picture.size = sfImage_getSize(image);
+    std::vector<sfVertex> opaque;
+    std::vector<sfVertex> blended;
+    for (const CellInfo& cell : cells) {
+        copySlot(image, cell.left, cell.top, packer.slotSize, packer.slot);
+        const sfVector2u corner = packer.slotCorner(packer.place(cell.hash));
+        appendQuad(cell.opaque ? opaque : blended,
+                   {static_cast<float>(cell.left), static_cast<float>(cell.top)},
+                   {static_cast<float>(cell.width), static_cast<float>(cell.height)},
+                   {static_cast<float>(corner.x + 1), static_cast<float>(corner.y + 1)});
     }
     picture.opaque = toTriangles(opaque);
     picture.blended = toTriangles(blended);
@@ -175,9 +209,9 @@ CellAtlas packPictures(std::size_t count, unsigned cell, std::size_t mostSlots, 
     atlas.pictures.resize(count);
     Packer packer(cell, mostSlots);
     const unsigned slotSize = packer.slotSize;
-    next([&](std::size_t k, const sfImage* image) {
+    next([&](std::size_t k, const sfImage* image, const std::vector<CellInfo>& cells) {
         if (image != nullptr) {
-            addPicture(packer, image, atlas.pictures[k]);
+            addPicture(packer, image, cells, atlas.pictures[k]);
         }
     });
     // Sides of a power of two keep the texture coordinates exact once
@@ -207,13 +241,24 @@ CellAtlas packPictures(std::size_t count, unsigned cell, std::size_t mostSlots, 
 
 CellAtlas createCellAtlas(Game& game, const std::vector<std::string>& paths)
 {
+    // The cells are looked at on the decoding threads; only the packing,
+    // which shares the slots, runs here.
+    std::vector<std::vector<CellInfo>> cells(paths.size());
     return packPictures(paths.size(), kAtlasCell, SIZE_MAX, [&](const auto& add) {
-        decodePictures(paths, [&](std::size_t k, const sfImage* image) {
-            if (image == nullptr) {
-                reportLoadFailure(game, paths[k]);
-            }
-            add(k, image);
-        });
+        decodePictures(
+            paths,
+            [&cells](std::size_t k, const sfImage* image) {
+                if (image != nullptr) {
+                    cells[k] = analyseCells(image, kAtlasCell);
+                }
+            },
+            [&](std::size_t k, const sfImage* image) {
+                if (image == nullptr) {
+                    reportLoadFailure(game, paths[k]);
+                }
+                add(k, image, cells[k]);
+                std::vector<CellInfo>().swap(cells[k]);
+            });
     });
 }
 
@@ -231,7 +276,7 @@ CellAtlas cellAtlasOf(const std::vector<const Sprite*>& sprites)
         for (std::size_t k = 0; k < sprites.size(); ++k) {
             const sfTexture* texture = sprites[k] != nullptr ? sprites[k]->texture.get() : nullptr;
             const ImageHandle image(texture != nullptr ? sfTexture_copyToImage(texture) : nullptr);
-            add(k, image.get());
+            add(k, image.get(), image ? analyseCells(image.get(), cell) : std::vector<CellInfo>{});
         }
     });
 }

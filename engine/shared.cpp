@@ -254,14 +254,18 @@ std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& pa
 }
 
 void decodePictures(const std::vector<std::string>& paths,
+                    const std::function<void(std::size_t, const sfImage*)>& onThread,
                     const std::function<void(std::size_t, const sfImage*)>& use)
 {
     inDecodeBatches(
         paths.size(),
-        [&paths](std::size_t k) {
+        [&paths, &onThread](std::size_t k) {
             ImageHandle image;
             if (fileExists(paths[k])) {
                 image.reset(sfImage_createFromFile(paths[k].c_str()));
+            }
+            if (onThread) {
+                onThread(k, image.get());
             }
             return image;
         },

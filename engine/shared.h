@@ -34,10 +34,12 @@ Sprite createSprite(Game& game, const std::string& path, int originMode);
 // The same for several pictures at once, decoded in parallel; in path order.
 std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths,
                                   int originMode);
-// Decodes the files a few at a time on threads of their own and hands each
-// picture, in path order, to `use` on this thread (null when the file is
-// missing or unreadable); the picture is released once `use` returns.
+// Decodes the files a few at a time on threads of their own, where
+// `onThread` (if any) may look at each picture (touching nothing but its own
+// results), then hands each, in path order, to `use` on this thread (null
+// when the file is missing or unreadable); it is released once `use` returns.
 void decodePictures(const std::vector<std::string>& paths,
+                    const std::function<void(std::size_t, const sfImage*)>& onThread,
                     const std::function<void(std::size_t, const sfImage*)>& use);
 Text createText(Game& game, const std::string& string, unsigned characterSize,
                 const std::string& fontPath);

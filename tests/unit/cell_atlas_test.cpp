@@ -52,19 +52,14 @@ int differingPixels(const sfImage* a, const sfImage* b)
 }
 
 struct AtlasFiles {
-    // One folder per test: ctest runs the tests of a file side by side.
-    fs::path dir = fs::temp_directory_path() /
-                   (std::string("kaleidra-atlas-") +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ScratchDir scratch{"", {}};
+    const fs::path dir = scratch.root();
     AtlasFiles()
     {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         writePattern(dir / "pattern.png");
         ImageHandle flat(sfImage_createFromColor(1920, 1080, sfColor{40, 60, 80, 255}));
         sfImage_saveToFile(flat.get(), (dir / "flat.png").c_str());
     }
-    ~AtlasFiles() { fs::remove_all(dir); }
     std::string operator/(const char* name) const { return (dir / name).string(); }
 };
 

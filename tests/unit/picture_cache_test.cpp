@@ -11,14 +11,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct PictureFiles {
-    // One folder per test: ctest runs the tests of a file side by side.
-    fs::path dir = fs::temp_directory_path() /
-                   (std::string("kaleidra-picture-cache-") +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ScratchDir scratch{"", {}};
+    const fs::path dir = scratch.root();
     PictureFiles()
     {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         ImageHandle small(sfImage_createFromColor(40, 20, sfColor{200, 10, 10, 255}));
         sfImage_saveToFile(small.get(), (dir / "small.png").c_str());
         // Big and mostly empty: drawn by its non-empty cells.
@@ -30,7 +26,6 @@ struct PictureFiles {
         }
         sfImage_saveToFile(sparse.get(), (dir / "sparse.png").c_str());
     }
-    ~PictureFiles() { fs::remove_all(dir); }
     std::string operator/(const char* name) const { return (dir / name).string(); }
 };
 
