@@ -40,7 +40,8 @@ struct Scenario {
     std::optional<std::array<int, 4>> scores;
     std::vector<ScenarioCommand> commands; // sorted by frame
     long maxFrames = 120L * 60 * 10;
-    long soakFrames = 0; // "soak N": N frames of random input instead of commands
+    long soakFrames = 0;          // "soak N": N frames of random input instead of commands
+    bool soakEveryScreen = false; // "soak N every-screen": each screen must be entered
 };
 
 // Input as the scripted pads send it (a pad not connected sends nothing).
