@@ -499,6 +499,9 @@ int main(int argc, char** argv)
                 run.scenario.roulette[static_cast<std::size_t>(played - 1)];
         }
         if (run.soak.frames > 0) {
+            // Unseen, like every frame of the soak; the options may have
+            // made a new window, whose mask starts open.
+            setFrameFilled(g, false);
             soakFrame(g, run.soak);
             if (!run.soak.failure.empty()) {
                 std::printf("FAIL %s (frame %ld): %s\n", run.scenario.path.c_str(),

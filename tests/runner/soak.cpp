@@ -8,6 +8,7 @@
 #include "engine/shared.h"
 #include "frontend/hub.h"
 #include "tests/runner/scenario.h"
+#include "tournament/tournament_setup.h"
 
 #include <array>
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace {
 constexpr unsigned kPads = 4;
 constexpr long kSecond = 120; // frames
 // Levels started in a row before the story selection is left for the hub.
-constexpr int kLevelsPerVisit = 3;
+constexpr int kLevelsPerVisit = 2;
 // Play in a level before Start and "Quitter".
 constexpr long kLevelPlay = 60 * kSecond;
 // A collection screen is left by the nudge's B; random B waits until then,
@@ -68,11 +69,14 @@ bool collectionScreen(int state)
 // Whether a random press of this button may be sent now.
 bool randomPressAllowed(const Game& game, unsigned pad, unsigned button, long here)
 {
+    // A press given during a wipe waits in the queue and reaches the next
+    // screen, where the rules below could not hold it back.
+    if (game.transition.transitionActive != 0) {
+        return false;
+    }
     // Player 0's Y in the hub is the nudge's: the quit portal would end the
-    // run. A press given during a wipe waits in the queue for the next
-    // screen, which may be the hub.
-    const bool wipe = game.transition.transitionActive != 0;
-    if (pad == 0 && button == kButtonY && (game.state == STATE_MENU || wipe)) {
+    // run.
+    if (pad == 0 && button == kButtonY && game.state == STATE_MENU) {
         return false;
     }
     const bool optionsOverPause = game.state == STATE_PAUSE && game.optionsFromPause != 0;
@@ -80,10 +84,20 @@ bool randomPressAllowed(const Game& game, unsigned pad, unsigned button, long he
         (collectionScreen(game.state) || optionsOverPause)) {
         return false;
     }
+    // The set-up's A and B are the nudge's: short tournaments keep the run
+    // going through every screen.
+    if ((button == kButtonA || button == kButtonB) && game.state == STATE_TOURNAMENT_SETUP) {
+        return false;
+    }
+    // The pause's A is the nudge's: a random "Quitter" would end every
+    // tournament before its break.
+    if (button == kButtonA && game.state == STATE_PAUSE && game.optionsFromPause == 0) {
+        return false;
+    }
     // Only controller 0 acts on the story selection, and its A and B are the
     // nudge's, so that no empty slot of the level table is ever started.
     if (pad == 0 && (button == kButtonA || button == kButtonB) &&
-        (game.state == STATE_STORY_SELECT || wipe)) {
+        game.state == STATE_STORY_SELECT) {
         return false;
     }
     return true;
@@ -104,7 +118,7 @@ void randomInput(Game& game, SoakRun& soak, long here)
                 pushButton(game, pad, button, !down);
             }
         }
-        if (chance(soak, 900) && !quiet) {
+        if (chance(soak, 900) && !quiet && game.transition.transitionActive == 0) {
             tap(game, pad, kButtonStart); // pause and back
         }
         if (chance(soak, 15)) {
@@ -212,12 +226,12 @@ bool nextLevel(const Game& game, const SoakRun& soak, int& world, int& level)
 
 // The hub's portals the soak takes, in turn. The quit portal would end the
 // run. The story portal comes often: the levels are the longest road.
-const std::array<int, 11>& soakPortals()
+const std::array<int, 12>& soakPortals()
 {
-    static const std::array<int, 11> portals{
-        PORTAL_TOURNAMENT, PORTAL_STORY,        PORTAL_CREDITS,     PORTAL_OPTIONS,
-        PORTAL_STORY,      PORTAL_GALLERY,      PORTAL_SHOP,        PORTAL_ADD_PLAYERS,
-        PORTAL_STORY,      PORTAL_ACHIEVEMENTS, PORTAL_ADD_PLAYERS,
+    static const std::array<int, 12> portals{
+        PORTAL_OPTIONS, PORTAL_STORY,   PORTAL_GALLERY,     PORTAL_TOURNAMENT,
+        PORTAL_SHOP,    PORTAL_STORY,   PORTAL_ADD_PLAYERS, PORTAL_ACHIEVEMENTS,
+        PORTAL_STORY,   PORTAL_CREDITS, PORTAL_STORY,       PORTAL_ADD_PLAYERS,
     };
     return portals;
 }
@@ -260,7 +274,7 @@ void hubNudge(Game& game, SoakRun& soak, long here)
         return;
     }
     // Some wandering first, then player 0 walks up to the next portal.
-    if (here < 4 * kSecond || here % (2 * kSecond) != 0 || game.dialogue.dialogueActive == 1) {
+    if (here < 3 * kSecond || here % kSecond != 0 || game.dialogue.dialogueActive == 1) {
         return;
     }
     const auto& portals = soakPortals();
@@ -380,8 +394,39 @@ void pauseNudge(Game& game, SoakRun& soak, long here)
         choosePauseItem(game, soak, 2, here);
     } else if (soak.optionsWanted && here >= kSecond) {
         choosePauseItem(game, soak, 1, here);
-    } else if (here % (5 * kSecond) == 0) {
+    } else if (here % (2 * kSecond) == 0 && here > 0) {
         tap(game, 0, kButtonStart);
+    }
+}
+
+// After a while of random input: two rounds of 5 s, then A.
+void setupNudge(Game& game, SoakRun& soak, long here)
+{
+    if (here < 2 * kSecond || game.transition.transitionActive != 0) {
+        return;
+    }
+    soak.quietUntil = game.platform.frameNumber + kSecond;
+    if (here % 6 != 0) {
+        return;
+    }
+    const TournamentSetup& s = game.tournamentSetup;
+    auto toRow = [&](int row) {
+        if (s.tournamentRow == row) {
+            return true;
+        }
+        flick(game, 1, s.tournamentRow < row ? 100.0f : -100.0f);
+        return false;
+    };
+    if (s.roundCount != 2) {
+        if (toRow(0)) {
+            flick(game, 0, s.roundCount < 2 ? 100.0f : -100.0f);
+        }
+    } else if (s.roundDuration != kMinRoundDuration) {
+        if (toRow(1)) {
+            flick(game, 0, -100.0f);
+        }
+    } else {
+        tap(game, 0, kButtonA);
     }
 }
 
@@ -421,20 +466,7 @@ const std::vector<SoakScreen>& soakScreens()
         {STATE_GALLERY, [](const Game&) { return 40 * kSecond; }, leaveWithB},
         {STATE_SHOP, [](const Game&) { return 40 * kSecond; }, leaveWithB},
         {STATE_ACHIEVEMENTS, [](const Game&) { return 40 * kSecond; }, leaveWithB},
-        {STATE_TOURNAMENT_SETUP, [](const Game&) { return 30 * kSecond; },
-         [](Game& game, SoakRun&, long here) {
-             // Short rounds: down to the seconds row, all the way left, then A.
-             const long t = here - 2 * kSecond;
-             if (t == 0) {
-                 pushAxis(game, 0, 1, 100.0f);
-             } else if (t == 2) {
-                 pushAxis(game, 0, 1, 0.0f);
-             } else if (t > 2 && t < 400 && t % 4 == 0) {
-                 pushAxis(game, 0, 0, t % 8 == 0 ? -100.0f : 0.0f);
-             } else if (t >= 400 && t % kSecond == 0) {
-                 tap(game, 0, kButtonA);
-             }
-         }},
+        {STATE_TOURNAMENT_SETUP, [](const Game&) { return 30 * kSecond; }, setupNudge},
         {STATE_TOURNAMENT_ROUND,
          [](const Game& g) {
              // LaserRush has no timer: it lasts until one player is left,
