@@ -37,6 +37,9 @@ void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& tak
     }
     for (int i = 0; i < game.nbPlayers; ++i) {
         const Player& p = game.players[at(i)];
+        if (boxes.livingDeliver && p.dead != 0) {
+            continue;
+        }
         const float dy = p.y - c.dropPoint.y;
         if (std::fabs(p.x - c.dropPoint.x) < boxes.dropX && dy > -boxes.dropAbove &&
             dy < boxes.dropBelow) {

@@ -19,11 +19,13 @@ struct CollectBoxes {
     float dropX = 0.0f;
     float dropAbove = 0.0f;
     float dropBelow = 0.0f;
+    bool livingDeliver = false; // a put-out player keeps what he carries
 };
 
 // Every free item in index order goes to the first player in play inside
 // its box who carries fewer than the limit; then every player inside the
-// drop box delivers what he carries. Nobody's knock-out is looked at.
+// drop box delivers what he carries. Knocked-out players take items too, and
+// deliver unless the boxes say only the living do.
 void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& takeSound,
                          const Sound& dropSound);
 

@@ -11,9 +11,10 @@
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/drone.h"
-#include "engine/groups/gallery.h"
+#include "engine/groups/end_game.h"
 #include "engine/groups/fall.h"
 #include "engine/groups/fight.h"
+#include "engine/groups/gallery.h"
 #include "engine/groups/hub.h"
 #include "engine/groups/laser.h"
 #include "engine/groups/options.h"
@@ -27,6 +28,7 @@
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
 #include "engine/groups/w1l2.h"
+#include "engine/groups/w3l3.h"
 #include "engine/handles.h"
 #include "engine/hud.h"
 #include "engine/map.h"
@@ -85,11 +87,6 @@ struct ProgressFlags {
     std::array<int, 5> powerUsed{};
 };
 
-struct EndGame {
-    int endGameRunning = 0;
-    int endPushCount = 0;
-};
-
 struct Game {
     // header
     int gold = 0;
@@ -143,6 +140,7 @@ struct Game {
 
     StorySelect storySelect;
     W1L2Art w1l2;
+    W3L3Art w3l3;
     StoryRun storyRun;
     StoryLevelStates levelStates;
     TournamentSetup tournamentSetup;

@@ -316,6 +316,12 @@ bool audioAvailable(Game& game)
 
 void exitGame(Game& game, int status)
 {
+    // A reward still on its way would go with the window: it is paid first.
+    RewardPopup& reward = game.reward;
+    if (reward.rewardState == REWARD_WAIT || reward.rewardState == REWARD_RISE) {
+        reward.rewardState = REWARD_IDLE;
+        addGold(game, reward.rewardAmount);
+    }
     // What the next hub entry would have stored must survive the window closing.
     writeSavings(game);
     Audio& audio = game.audio;

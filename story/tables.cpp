@@ -10,8 +10,12 @@
 #include "story/w1l3.h"
 #include "story/w1l5.h"
 #include "story/w2l1.h"
+#include "story/w2l2.h"
 #include "story/w2l3.h"
+#include "story/w2l5.h"
 #include "story/w3l1.h"
+#include "story/w3l2.h"
+#include "story/w3l3.h"
 #include "story/w3l4.h"
 
 namespace {
@@ -38,8 +42,12 @@ void fillStoryTables(Tables& tables)
     tables.storyLevels[0][3] = w1l4Mode();
     tables.storyLevels[0][4] = w1l5Mode();
     tables.storyLevels[1][0] = w2l1Mode();
+    tables.storyLevels[1][1] = w2l2Mode();
     tables.storyLevels[1][2] = w2l3Mode();
     tables.storyLevels[1][3] = w2l4Mode();
+    tables.storyLevels[1][4] = w2l5Mode();
     tables.storyLevels[2][0] = w3l1Mode();
+    tables.storyLevels[2][1] = w3l2Mode();
+    tables.storyLevels[2][2] = w3l3Mode();
     tables.storyLevels[2][3] = w3l4Mode();
 }

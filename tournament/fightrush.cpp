@@ -249,30 +249,61 @@ void carryBombMarkers(Game& game)
     }
 }
 
+namespace {
+
+// The landing rings and, while the bomb is above the screen, the sign.
+void drawBombMarker(Game& game, const Bomb& b)
+{
+    sfRenderWindow* window = game.window.get();
+    const float height = b.targetY - b.y;
+    drawSprite(fightSprite(game, kMarkerRing), b.targetX, b.targetY, 0.0f, window);
+    if (height < 700.0f) {
+        drawSprite(fightSprite(game, kMarkerRing + 1), b.targetX, b.targetY, 0.0f, window);
+    }
+    if (height < 300.0f) {
+        drawSprite(fightSprite(game, kMarkerRing + 2), b.targetX, b.targetY, 0.0f, window);
+    }
+    if (b.y < 0.0f) {
+        drawSprite(fightSprite(game, kWarningSign), b.x, 0.0f, 0.0f, window);
+    }
+}
+
+void drawBombBody(Game& game, const Bomb& b)
+{
+    sfRenderWindow* window = game.window.get();
+    if (b.exploding == 0) {
+        const int frame = static_cast<int>(std::floor(8.0f * b.timer / 0.5f)) % 8;
+        drawSprite(fightSprite(game, kBombFrame + frame), b.x, b.y, 0.0f, window);
+    } else {
+        drawSprite(fightSprite(game, kExplosionFrame + explosionFrame(b.timer)), b.x, b.y - 50.0f,
+                   0.0f, window);
+    }
+}
+
+} // namespace
+
 void drawBombs(Game& game)
 {
-    Fight& fight = game.fight;
-    sfRenderWindow* window = game.window.get();
+    const Fight& fight = game.fight;
     for (int k = 0; k < fight.bombCount; ++k) {
         const Bomb& b = fight.bombs[at(k)];
         if (b.exploding == 0) {
-            const float height = b.targetY - b.y;
-            drawSprite(fightSprite(game, kMarkerRing), b.targetX, b.targetY, 0.0f, window);
-            if (height < 700.0f) {
-                drawSprite(fightSprite(game, kMarkerRing + 1), b.targetX, b.targetY, 0.0f, window);
-            }
-            if (height < 300.0f) {
-                drawSprite(fightSprite(game, kMarkerRing + 2), b.targetX, b.targetY, 0.0f, window);
-            }
-            if (b.y < 0.0f) {
-                drawSprite(fightSprite(game, kWarningSign), b.x, 0.0f, 0.0f, window);
-            }
-            const int frame = static_cast<int>(std::floor(8.0f * b.timer / 0.5f)) % 8;
-            drawSprite(fightSprite(game, kBombFrame + frame), b.x, b.y, 0.0f, window);
-        } else {
-            drawSprite(fightSprite(game, kExplosionFrame + explosionFrame(b.timer)), b.x,
-                       b.y - 50.0f, 0.0f, window);
+            drawBombMarker(game, b);
         }
+        drawBombBody(game, b);
+    }
+}
+
+void drawBombsMarkersFirst(Game& game)
+{
+    const Fight& fight = game.fight;
+    for (int k = 0; k < fight.bombCount; ++k) {
+        if (fight.bombs[at(k)].exploding == 0) {
+            drawBombMarker(game, fight.bombs[at(k)]);
+        }
+    }
+    for (int k = 0; k < fight.bombCount; ++k) {
+        drawBombBody(game, fight.bombs[at(k)]);
     }
 }
 

@@ -39,6 +39,8 @@ void updateBombs(Game& game, const BombRules& rules);
 // The landing markers ride the platforms under them.
 void carryBombMarkers(Game& game);
 void drawBombs(Game& game);
+// The same pictures, every marker first, so no ring covers another bomb.
+void drawBombsMarkersFirst(Game& game);
 // One explosion frame: floor(6 x timer / 0.4), kept on the last picture.
 int explosionFrame(float timer);
 

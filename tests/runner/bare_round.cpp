@@ -6,6 +6,7 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
+#include "engine/transition.h"
 #include "tournament/round.h"
 
 #include <string>
@@ -73,4 +74,20 @@ void startBareRound(Game& game, int theme, bool countdown)
     // A round after the first: the round runner plays what the break chose.
     game.tournament.roundsPlayed = 1;
     game.state = STATE_TOURNAMENT_ROUND;
+}
+
+void leaveAsWonBossLevel(Game& game)
+{
+    game.progressFlags.actCompleted[2] = 1;
+    game.storySelect.storyWorld = 2;
+    game.storySelect.storyLevel = 4;
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& p = game.players[static_cast<std::size_t>(i)];
+        p.powerType = POWER_DOUBLE_JUMP;
+        p.dead = 0;
+    }
+    game.map.reset();
+    startTransition(game, TRANSITION_CLOSING);
+    game.transition.transitionFrame = kTransitionPictures - 1;
+    game.state = STATE_MENU;
 }

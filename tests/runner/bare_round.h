@@ -18,3 +18,8 @@ void prepareLeftSelection(Game& game);
 // Registers the bare round and makes `theme` the next round's map; the
 // main loop then plays it until it is quit from the pause.
 void startBareRound(Game& game, int theme, bool countdown);
+
+// The game as the won boss level leaves it before its end-of-story
+// sequence: act 3 completed, the players alive with the level's power, no
+// map, the hub's state and the level's closing wipe covering the screen.
+void leaveAsWonBossLevel(Game& game);

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/main_loop.h"
 #include "engine/reward.h"
+#include "story/end_game.h"
 #include "tests/runner/bare_round.h"
 #include "tests/runner/soak.h"
 
@@ -335,6 +336,18 @@ void setGameValue(Game& game, const std::vector<std::string>& w)
     }
 }
 
+void countCheck(Game& game, RunState& run, const ScenarioCommand& command)
+{
+    const CheckOutcome outcome = runCheck(game, command.words);
+    if (outcome.passed) {
+        ++run.passed;
+    } else {
+        ++run.failed;
+        std::printf("FAIL %s:%d (frame %ld): check %s\n", run.scenario.path.c_str(), command.line,
+                    game.platform.frameNumber, outcome.message.c_str());
+    }
+}
+
 void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 {
     const std::vector<std::string>& w = command.words;
@@ -377,14 +390,7 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
     } else if (name == "screenshot") {
         takeScreenshot(game, run, w[1]);
     } else if (name == "check") {
-        const CheckOutcome outcome = runCheck(game, w);
-        if (outcome.passed) {
-            ++run.passed;
-        } else {
-            ++run.failed;
-            std::printf("FAIL %s:%d (frame %ld): check %s\n", run.scenario.path.c_str(),
-                        command.line, game.platform.frameNumber, outcome.message.c_str());
-        }
+        countCheck(game, run, command);
     } else if (name == "print") {
         std::size_t used = 0;
         const std::vector<std::string> rest(w.begin() + 1, w.end());
@@ -561,6 +567,9 @@ int main(int argc, char** argv)
                 ++run.failed;
             }
         }
+        for (const ScenarioCommand& command : run.scenario.exitChecks) {
+            countCheck(g, run, command);
+        }
         const long unreached = static_cast<long>(
             std::count_if(run.scenario.commands.begin() + static_cast<long>(run.next),
                           run.scenario.commands.end(),
@@ -646,6 +655,10 @@ int main(int argc, char** argv)
         resetPlayersForRound(game);
         game.state = STATE_TOURNAMENT_ROUND;
     }
+    if (run.scenario.endGame) {
+        game.state = STATE_MENU;
+        game.intro.introRunning = 0;
+    }
     if (run.scenario.players > 0 && game.state != STATE_SELECTION) {
         prepareLeftSelection(game);
     }
@@ -654,6 +667,10 @@ int main(int argc, char** argv)
     }
     if (run.scenario.bareRoundTheme) {
         startBareRound(game, *run.scenario.bareRoundTheme, run.scenario.bareRoundCountdown);
+    }
+    if (run.scenario.endGame) {
+        leaveAsWonBossLevel(game);
+        runEndGame(game);
     }
     runMainLoop(game);
     exitGame(game, 0);

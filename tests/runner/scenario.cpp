@@ -157,6 +157,15 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             scenario.soakEveryScreen = words.size() == 3;
         } else if (head == "maxframes" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.maxFrames = value;
+        } else if (head == "endgame" && words.size() == 1) {
+            scenario.endGame = true;
+        } else if (head == "onexit") {
+            // "onexit check file PATH contains|lacks TEXT" or "... file PATH missing".
+            std::vector<std::string> command(words.begin() + 1, words.end());
+            if (command.size() < 4 || command[0] != "check" || command[1] != "file") {
+                return fail("onexit check file PATH ...");
+            }
+            scenario.exitChecks.push_back({0, lineNumber, command});
         } else if (head == "at" || head[0] == '+') {
             // "at N command ..." or "+N command ...": absolute or relative frame.
             long frame = 0;
@@ -346,6 +355,13 @@ const std::map<std::string, Getter>& gameValues()
         {"roundDuration", [](Game& g) { return g.tournamentSetup.roundDuration; }},
         {"mapTheme", [](Game& g) { return g.map ? g.map->theme : -1; }},
         {"errorSoundPlays", [](Game& g) { return g.storySelect.errorSound.plays; }},
+        {"endGameRunning", [](Game& g) { return g.endGame.endGameRunning; }},
+        {"endPushCount", [](Game& g) { return g.endGame.endPushCount; }},
+        {"endFading", [](Game& g) { return g.endGame.endFading; }},
+        {"creditsY", [](Game& g) { return g.endGame.creditsY; }},
+        {"nbStoryEnded", [](Game& g) { return g.nbStoryEnded; }},
+        {"viewX",
+         [](Game& g) { return sfView_getCenter(sfRenderWindow_getView(g.window.get())).x; }},
     };
     return table;
 }

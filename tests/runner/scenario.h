@@ -42,6 +42,10 @@ struct Scenario {
     long maxFrames = 120L * 60 * 10;
     long soakFrames = 0;          // "soak N": N frames of random input instead of commands
     bool soakEveryScreen = false; // "soak N every-screen": each screen must be entered
+    // Start in the end-of-story sequence, as the won boss level leaves the game.
+    bool endGame = false;
+    // File checks run once the game has ended and written its saves.
+    std::vector<ScenarioCommand> exitChecks;
 };
 
 // Input as the scripted pads send it (a pad not connected sends nothing).

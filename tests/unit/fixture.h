@@ -70,6 +70,21 @@ inline int addFloor(Game& game, float x, float y, int blocks)
     return game.map->platformCount - 1;
 }
 
+// Only lane `lane` fires, from this moment on: the cycle's timer as a firing
+// starts, the beam at its first picture.
+inline void fireOneLane(Game& game, int lane)
+{
+    Laser& l = game.laser;
+    for (int k = 0; k < kLaserLanes; ++k) {
+        l.laserLanes[static_cast<std::size_t>(k)].y = 100.0f + 200.0f * static_cast<float>(k);
+    }
+    l.laserLanes[static_cast<std::size_t>(lane)].state = LASER_FIRING;
+    l.laserPhase = LASER_FIRING;
+    l.laserTimer = kFiringSeconds;
+    l.beamTimer = 0.0f;
+    l.beamChecked = 0.0f;
+}
+
 #include <filesystem>
 #include <initializer_list>
 #include <stdexcept>

@@ -33,18 +33,10 @@ std::unique_ptr<Game> laserGame(int players, bool withWindow = false)
     return game;
 }
 
-// Lane 2 (y 500) fires from now on; the cycle's timer as it starts firing.
+// Lane 2 (y 500) fires from now on.
 void fireLaneTwo(Game& game)
 {
-    Laser& l = game.laser;
-    for (int k = 0; k < kLaserLanes; ++k) {
-        l.laserLanes[static_cast<std::size_t>(k)].y = 100.0f + 200.0f * static_cast<float>(k);
-    }
-    l.laserLanes[2].state = LASER_FIRING;
-    l.laserPhase = LASER_FIRING;
-    l.laserTimer = kFiringSeconds;
-    l.beamTimer = 0.0f;
-    l.beamChecked = 0.0f;
+    fireOneLane(game, 2);
 }
 
 // One frame as the round plays it: the rules, then the beam animation.

@@ -89,11 +89,12 @@ def confirm() -> Svg:
 
 
 def bumper(text: str, caption: str) -> Svg:
-    doc = Svg(180, 140)
-    doc.shaded(rounded_rect_d(20, 14, 140, 62, 28), mix(INK, WHITE, 0.4), mix(INK, WHITE, 0.22),
-               INK, 4, (0, 7))
-    doc.label(90, 58, text, 36, outline_w=5)
-    doc.label(90, 118, caption, 30, fill=WHITE, outline_w=5)
+    # Short: centred at y 540, its top must stay clear of the price line above.
+    doc = Svg(180, 90)
+    doc.shaded(rounded_rect_d(24, 2, 132, 44, 22), mix(INK, WHITE, 0.4), mix(INK, WHITE, 0.22),
+               INK, 4, (0, 5))
+    doc.label(90, 36, text, 30, outline_w=5)
+    doc.label(90, 84, caption, 26, fill=WHITE, outline_w=5)
     return doc
 
 

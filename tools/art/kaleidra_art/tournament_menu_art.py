@@ -97,4 +97,5 @@ def outputs():
             small_cursor().output(f"{DIR}/smallCursor.png"),
             row_cursor().output(f"{DIR}/curseur.png"),
             button("A", f"Commencer", PLAYER[3]).output(f"{DIR}/bouton_A.png"),
-            button("B", "Retour au monde", PLAYER[2]).output(f"{DIR}/bouton_B.png")]
+            # Shared by the set-up (back to the hub) and the story selection (back a row).
+            button("B", "Retour", PLAYER[2]).output(f"{DIR}/bouton_B.png")]
