@@ -21,7 +21,7 @@ namespace {
 constexpr unsigned kPads = 4;
 constexpr long kSecond = 120; // frames
 // Levels started in a row before the story selection is left for the hub.
-constexpr int kLevelsPerVisit = 2;
+constexpr int kLevelsPerVisit = 3;
 // Play in a level before Start and "Quitter".
 constexpr long kLevelPlay = 60 * kSecond;
 // A collection screen is left by the nudge's B; random B waits until then,
@@ -69,11 +69,6 @@ bool collectionScreen(int state)
 // Whether a random press of this button may be sent now.
 bool randomPressAllowed(const Game& game, unsigned pad, unsigned button, long here)
 {
-    // A press given during a wipe waits in the queue and reaches the next
-    // screen, where the rules below could not hold it back.
-    if (game.transition.transitionActive != 0) {
-        return false;
-    }
     // Player 0's Y in the hub is the nudge's: the quit portal would end the
     // run.
     if (pad == 0 && button == kButtonY && game.state == STATE_MENU) {
@@ -118,7 +113,7 @@ void randomInput(Game& game, SoakRun& soak, long here)
                 pushButton(game, pad, button, !down);
             }
         }
-        if (chance(soak, 900) && !quiet && game.transition.transitionActive == 0) {
+        if (chance(soak, 2400) && !quiet) {
             tap(game, pad, kButtonStart); // pause and back
         }
         if (chance(soak, 15)) {
@@ -174,9 +169,20 @@ const std::vector<std::pair<int, const char*>>& screenNames()
 // The screens that are not states of their own.
 constexpr const char* kOptionsOverPause = "options-over-pause";
 constexpr const char* kShopChests = "shop-chests";
+// The soak's key of the options run over the pause, beside the states.
+constexpr int kOptionsOverPauseKey = 100;
+
+int screenKey(const Game& game)
+{
+    return game.state == STATE_PAUSE && game.optionsFromPause != 0 ? kOptionsOverPauseKey
+                                                                   : game.state;
+}
 
 const char* screenName(int state)
 {
+    if (state == kOptionsOverPauseKey) {
+        return kOptionsOverPause;
+    }
     for (const auto& [named, name] : screenNames()) {
         if (named == state) {
             return name;
@@ -226,12 +232,12 @@ bool nextLevel(const Game& game, const SoakRun& soak, int& world, int& level)
 
 // The hub's portals the soak takes, in turn. The quit portal would end the
 // run. The story portal comes often: the levels are the longest road.
-const std::array<int, 12>& soakPortals()
+const std::array<int, 11>& soakPortals()
 {
-    static const std::array<int, 12> portals{
-        PORTAL_OPTIONS, PORTAL_STORY,   PORTAL_GALLERY,     PORTAL_TOURNAMENT,
-        PORTAL_SHOP,    PORTAL_STORY,   PORTAL_ADD_PLAYERS, PORTAL_ACHIEVEMENTS,
-        PORTAL_STORY,   PORTAL_CREDITS, PORTAL_STORY,       PORTAL_ADD_PLAYERS,
+    static const std::array<int, 11> portals{
+        PORTAL_OPTIONS,     PORTAL_TOURNAMENT,   PORTAL_GALLERY, PORTAL_STORY,
+        PORTAL_SHOP,        PORTAL_ACHIEVEMENTS, PORTAL_CREDITS, PORTAL_STORY,
+        PORTAL_ADD_PLAYERS, PORTAL_STORY,        PORTAL_STORY,
     };
     return portals;
 }
@@ -285,12 +291,13 @@ void hubNudge(Game& game, SoakRun& soak, long here)
 
 void selectionNudge(Game& game, SoakRun& soak, long here)
 {
-    // Every other visit, player 0 lets the others go first, so that the
-    // story portal lets the players in.
-    if (soak.selectionVisits % 2 == 0 && here >= 6 * kSecond && here < 10 * kSecond) {
+    // Player 0 adds or lets go players: two, so that both the tournament
+    // and the story let them in; four every third visit.
+    if (here >= 6 * kSecond && here < 10 * kSecond) {
         soak.quietUntil = game.platform.frameNumber + 2;
-        if (here % (kSecond / 4) == 0 && here < 7 * kSecond) {
-            tap(game, 0, kButtonB);
+        const int wanted = soak.selectionVisits % 3 == 0 ? kPads : 2;
+        if (here % (kSecond / 4) == 0 && here < 8 * kSecond && game.nbPlayers != wanted) {
+            tap(game, 0, game.nbPlayers < wanted ? kButtonA : kButtonB);
         }
     }
     // Confirm with a long Y hold now and then.
@@ -370,23 +377,6 @@ void choosePauseItem(Game& game, SoakRun& soak, int item, long here)
 
 void pauseNudge(Game& game, SoakRun& soak, long here)
 {
-    if (game.optionsFromPause != 0) {
-        if (!soak.optionsOverPause) {
-            soak.optionsOverPause = true;
-            soak.optionsWanted = false;
-            ++soak.screens[kOptionsOverPause];
-            soak.enteredAt = game.platform.frameNumber; // its own stay
-        }
-        if (here >= kCollectionStay && here % (3 * kSecond) == 0) {
-            tap(game, 0, kButtonB);
-        }
-        return;
-    }
-    if (soak.optionsOverPause) {
-        soak.optionsOverPause = false; // back on the pause's own screen
-        soak.enteredAt = game.platform.frameNumber;
-        return;
-    }
     if (game.transition.transitionActive != 0) {
         return;
     }
@@ -478,6 +468,7 @@ const std::vector<SoakScreen>& soakScreens()
          },
          nullptr},
         {STATE_PAUSE, [](const Game&) { return 40 * kSecond; }, pauseNudge},
+        {kOptionsOverPauseKey, [](const Game&) { return 40 * kSecond; }, leaveWithB},
         {STATE_BREAK, [](const Game&) { return 50 * kSecond; }, nullptr},
         {STATE_VICTORY, [](const Game&) { return 30 * kSecond; },
          [](Game& game, SoakRun&, long here) {
@@ -493,37 +484,44 @@ const std::vector<SoakScreen>& soakScreens()
 }
 
 // Book-keeping of a state change: visits, the level started, the pause.
-void enterState(Game& game, SoakRun& soak, long now)
+void enterState(Game& game, SoakRun& soak, int key, long now)
 {
     const int before = soak.state;
-    soak.state = game.state;
+    soak.state = key;
     soak.enteredAt = now;
-    ++soak.visits;
-    ++soak.visitsByState[game.state];
-    if (const char* name = screenName(game.state)) {
-        ++soak.screens[name];
-    }
+    // What was given on the screen left stays with it: a press still in the
+    // queue would reach this one, where the rules of randomPressAllowed did
+    // not hold it back (a Y in the hub, an A in the pause).
+    game.platform.scriptedEvents.clear();
     soak.pendingPortal = -1;
     soak.quietUntil = 0;
-    soak.optionsOverPause = false;
-    if (game.state == STATE_SELECTION) {
+    if (before == kOptionsOverPauseKey || key == kOptionsOverPauseKey) {
+        // The pause and the options over it are one stay of the pause.
+        if (key == kOptionsOverPauseKey) {
+            soak.optionsWanted = false;
+            ++soak.screens[kOptionsOverPause];
+        }
+        return;
+    }
+    ++soak.visits;
+    if (const char* name = screenName(key)) {
+        ++soak.screens[name];
+    }
+    if (key == STATE_SELECTION) {
         ++soak.selectionVisits;
     }
-    if (game.state == STATE_SHOP) {
+    if (key == STATE_SHOP) {
         soak.goldInShop = game.gold;
         soak.chestsSeen = false;
     }
-    if (game.state == STATE_PAUSE) {
+    if (key == STATE_PAUSE) {
         // Every third pause opens the options; the quit goes on.
         ++soak.pauses;
         soak.optionsWanted = soak.pauses % 3 == 0;
     }
-    if (game.state == STATE_STORY_LEVEL && before == STATE_STORY_SELECT) {
+    if (key == STATE_STORY_LEVEL && before == STATE_STORY_SELECT) {
         const int world = game.storySelect.storyWorld;
         const int level = game.storySelect.storyLevel;
-        soak.storyWorld = world;
-        soak.storyLevel = level;
-        soak.levelEnteredAt = now;
         soak.levelPlayed = 0;
         soak.quitting = false;
         ++soak.picksThisVisit;
@@ -535,10 +533,10 @@ void enterState(Game& game, SoakRun& soak, long now)
         }
         ++soak.levels[levelName(world, level)];
     }
-    if (game.state == STATE_STORY_SELECT || game.state == STATE_MENU) {
+    if (key == STATE_STORY_SELECT || key == STATE_MENU) {
         soak.quitting = false;
     }
-    if (game.state == STATE_STORY_SELECT && before == STATE_MENU) {
+    if (key == STATE_STORY_SELECT && before == STATE_MENU) {
         soak.picksThisVisit = 0;
     }
 }
@@ -548,8 +546,9 @@ void enterState(Game& game, SoakRun& soak, long now)
 void soakFrame(Game& game, SoakRun& soak)
 {
     const long now = game.platform.frameNumber;
-    if (game.state != soak.state) {
-        enterState(game, soak, now);
+    const int key = screenKey(game);
+    if (key != soak.state) {
+        enterState(game, soak, key, now);
         if (!soak.failure.empty()) {
             return;
         }
@@ -567,11 +566,11 @@ void soakFrame(Game& game, SoakRun& soak)
     const long here = now - soak.enteredAt;
     randomInput(game, soak, here);
     for (const SoakScreen& screen : soakScreens()) {
-        if (screen.state != game.state) {
+        if (screen.state != key) {
             continue;
         }
         if (here > screen.limit(game)) {
-            soak.failure = "stuck in state " + std::to_string(game.state) + " for " +
+            soak.failure = "stuck in state " + std::to_string(key) + " for " +
                            std::to_string(here) + " frames";
         }
         if (screen.nudge) {
@@ -579,7 +578,7 @@ void soakFrame(Game& game, SoakRun& soak)
         }
         return;
     }
-    soak.failure = "state " + std::to_string(game.state) + " has no soak screen";
+    soak.failure = "state " + std::to_string(key) + " has no soak screen";
 }
 
 std::string soakSummary(const Game& game, const SoakRun& soak)

@@ -13,7 +13,7 @@ struct SoakRun {
     long frames = 0;          // frames to play; 0: no soak
     bool everyScreen = false; // fail at the end if a screen was never entered
     std::mt19937 rng;
-    int state = -1;
+    int state = -1; // the screen: a state, or the options over the pause
     long enteredAt = 0;
     int nextPortal = 0;
     int pendingPortal = -1; // the portal player 0 is being held on
@@ -22,14 +22,10 @@ struct SoakRun {
     int selectionVisits = 0;
 
     // The story road.
-    int storyWorld = -1; // the level being played, from the selection's cursors
-    int storyLevel = -1;
-    int picksThisVisit = 0; // levels started since the hub let the players in
-    long levelEnteredAt = 0;
+    int picksThisVisit = 0;     // levels started since the hub let the players in
     long levelPlayed = 0;       // frames of the level outside the pause
     bool quitting = false;      // Start then "Quitter" on the way
     bool optionsWanted = false; // this pause opens the options
-    bool optionsOverPause = false;
     int pauses = 0;
 
     // The shop.
@@ -37,7 +33,6 @@ struct SoakRun {
     bool chestsSeen = false;
 
     long visits = 0;                    // screens entered
-    std::map<int, int> visitsByState;   // how often each state was entered
     std::map<std::string, int> screens; // by name, with the options over the pause
     std::map<std::string, int> levels;  // "W1L2": how often each level was started
     int purchases = 0;                  // gold spent in the shop
