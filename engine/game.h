@@ -8,6 +8,7 @@
 #include "engine/dialogue.h"
 #include "engine/game_state.h"
 #include "engine/groups/achievement_screen.h"
+#include "engine/groups/boss.h"
 #include "engine/groups/collect.h"
 #include "engine/groups/credits.h"
 #include "engine/groups/drone.h"
@@ -143,6 +144,7 @@ struct Game {
     W3L3Art w3l3;
     StoryRun storyRun;
     StoryLevelStates levelStates;
+    BossFight boss;
     TournamentSetup tournamentSetup;
     Transition transition;
     CreditsPicture creditsPicture;
@@ -175,6 +177,7 @@ struct Game {
     Intro intro;
 
     Devices platform;
+    PictureCache pictures;
     // The run of the story level being played.
     LevelFlags levelFlags;
     // The screens and modes, as their folders registered them.

@@ -1,6 +1,7 @@
 #pragma once
 // Owning handles for the multimedia library's objects. A sprite owns its
-// texture, a text its font, a sound its buffer: releasing one releases both.
+// texture (shared with the other sprites of the same file), a text its font,
+// a sound its buffer: releasing one releases both.
 
 #include <SFML/Audio.h>
 #include <SFML/Graphics.h>
@@ -36,12 +37,29 @@ using RectangleHandle = Handle<sfRectangleShape, sfRectangleShape_destroy>;
 using ImageHandle = Handle<sfImage, sfImage_destroy>;
 using VertexArrayHandle = Handle<sfVertexArray, sfVertexArray_destroy>;
 
+// Sprites made from the same file share one texture (the picture cache,
+// shared.h, finds it): the texture goes with the last sprite that shows it.
+struct SharedTexture {
+    std::shared_ptr<sfTexture> handle;
+
+    sfTexture* get() const { return handle.get(); }
+    explicit operator bool() const { return handle != nullptr; }
+    void reset(sfTexture* texture = nullptr)
+    {
+        if (texture != nullptr) {
+            handle.reset(texture, sfTexture_destroy);
+        } else {
+            handle.reset();
+        }
+    }
+};
+
 // Members are destroyed in reverse order: the sprite goes before its texture.
 // A software rasteriser pays for every pixel a sprite covers, transparent
 // ones included: a big picture with empty regions keeps the parts that hold
 // something (`cells`), and a fully opaque one is drawn without blending.
 struct Sprite {
-    TextureHandle texture;
+    SharedTexture texture;
     SpriteHandle sprite;
     VertexArrayHandle cells; // triangles in texture pixels, or none
     bool opaque = false;

@@ -315,4 +315,6 @@ int getPlatformCount(Game& game)
 void freeMap(Game& game)
 {
     game.map.reset();
+    // The map load made the block-break sound: it goes with the map.
+    game.audio.modeSounds[3].reset();
 }

@@ -109,25 +109,19 @@ DecodedPicture decodePicture(const std::string& path)
     return picture;
 }
 
-Sprite spriteFromPicture(Game& game, const std::string& path, DecodedPicture& picture,
-                         int originMode)
+// A new sprite on a texture already made, with what is known of its pixels.
+Sprite spriteOn(std::shared_ptr<sfTexture> texture, const PictureCache::Entry& entry,
+                int originMode)
 {
     Sprite result;
     result.sprite.reset(sfSprite_create());
-    if (picture.image) {
-        result.texture.reset(sfTexture_createFromImage(picture.image.get(), nullptr));
-        picture.image.reset();
-    }
-    if (!result.texture) {
-        // An empty stand-in: the sprite exists and draws nothing.
-        reportLoadFailure(game, path);
-        return result;
-    }
-    result.opaque = picture.opaque;
-    if (!picture.cells.empty()) {
+    result.texture.handle = std::move(texture);
+    result.opaque = entry.opaque;
+    if (entry.cells) {
+        // Each sprite has its own copy: drawing sets the vertices' colour.
         result.cells.reset(sfVertexArray_create());
         sfVertexArray_setPrimitiveType(result.cells.get(), sfTriangles);
-        for (const sfVertex& vertex : picture.cells) {
+        for (const sfVertex& vertex : *entry.cells) {
             sfVertexArray_append(result.cells.get(), vertex);
         }
     }
@@ -141,6 +135,47 @@ Sprite spriteFromPicture(Game& game, const std::string& path, DecodedPicture& pi
         sfSprite_setOrigin(result.sprite.get(), sfVector2f{w / 2.0f, h * 3.0f / 4.0f});
     }
     return result;
+}
+
+// A sprite of `path` if a live sprite already shows that file.
+bool cachedSprite(Game& game, const std::string& path, int originMode, Sprite& out)
+{
+    const auto found = game.pictures.entries.find(path);
+    if (found == game.pictures.entries.end()) {
+        return false;
+    }
+    std::shared_ptr<sfTexture> texture = found->second.texture.lock();
+    if (!texture) {
+        game.pictures.entries.erase(found);
+        return false;
+    }
+    out = spriteOn(std::move(texture), found->second, originMode);
+    return true;
+}
+
+Sprite spriteFromPicture(Game& game, const std::string& path, DecodedPicture& picture,
+                         int originMode)
+{
+    SharedTexture texture;
+    if (picture.image) {
+        texture.reset(sfTexture_createFromImage(picture.image.get(), nullptr));
+        picture.image.reset();
+    }
+    if (!texture) {
+        // An empty stand-in: the sprite exists and draws nothing.
+        reportLoadFailure(game, path);
+        Sprite result;
+        result.sprite.reset(sfSprite_create());
+        return result;
+    }
+    PictureCache::Entry& entry = game.pictures.entries[path];
+    entry.texture = texture.handle;
+    entry.opaque = picture.opaque;
+    entry.cells.reset();
+    if (!picture.cells.empty()) {
+        entry.cells = std::make_shared<const std::vector<sfVertex>>(std::move(picture.cells));
+    }
+    return spriteOn(texture.handle, entry, originMode);
 }
 
 bool showsWholeTexture(const Sprite& sprite)
@@ -160,37 +195,80 @@ bool sameColour(sfColor a, sfColor b)
 
 Sprite createSprite(Game& game, const std::string& path, int originMode)
 {
+    Sprite cached;
+    if (cachedSprite(game, path, originMode, cached)) {
+        return cached;
+    }
     DecodedPicture picture = decodePicture(path);
     return spriteFromPicture(game, path, picture, originMode);
 }
 
-std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths, int originMode)
+namespace {
+
+// Runs `work(k)` for k in 0..count-1 a few side by side on threads of their
+// own (decoding needs no GL context), handing each result in order to
+// `use(k, result)` on this thread, where the context is. A small batch keeps
+// the peak of memory near that of one decoded picture at a time.
+template <class Work, class Use> void inDecodeBatches(std::size_t count, Work work, Use use)
 {
-    // Decoding is most of a picture's load and needs no GL context: a few
-    // threads decode a batch side by side, then the textures are made here,
-    // where the context is, and the decoded pixels go at once. A small batch
-    // keeps the peak of memory near that of one picture at a time.
     const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t batch = std::min<std::size_t>(cores, kDecodeBatch);
-    std::vector<Sprite> sprites;
-    sprites.reserve(paths.size());
-    for (std::size_t first = 0; first < paths.size(); first += batch) {
-        const std::size_t count = std::min(batch, paths.size() - first);
-        std::vector<DecodedPicture> pictures(count);
+    for (std::size_t first = 0; first < count; first += batch) {
+        const std::size_t size = std::min(batch, count - first);
+        std::vector<decltype(work(first))> results(size);
         std::vector<std::thread> threads;
-        for (std::size_t k = 1; k < count; ++k) {
-            threads.emplace_back(
-                [&pictures, &paths, first, k] { pictures[k] = decodePicture(paths[first + k]); });
+        for (std::size_t k = 1; k < size; ++k) {
+            threads.emplace_back([&results, &work, first, k] { results[k] = work(first + k); });
         }
-        pictures[0] = decodePicture(paths[first]);
+        results[0] = work(first);
         for (std::thread& thread : threads) {
             thread.join();
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            sprites.push_back(spriteFromPicture(game, paths[first + k], pictures[k], originMode));
+        for (std::size_t k = 0; k < size; ++k) {
+            use(first + k, results[k]);
         }
     }
+}
+
+} // namespace
+
+std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths, int originMode)
+{
+    std::vector<Sprite> sprites(paths.size());
+    std::vector<std::size_t> toDecode;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        if (!cachedSprite(game, paths[k], originMode, sprites[k])) {
+            toDecode.push_back(k);
+        }
+    }
+    inDecodeBatches(
+        toDecode.size(), [&](std::size_t k) { return decodePicture(paths[toDecode[k]]); },
+        [&](std::size_t k, DecodedPicture& picture) {
+            const std::size_t slot = toDecode[k];
+            // The same file twice in the list: the first one made it.
+            if (!cachedSprite(game, paths[slot], originMode, sprites[slot])) {
+                sprites[slot] = spriteFromPicture(game, paths[slot], picture, originMode);
+            }
+        });
     return sprites;
+}
+
+void decodePictures(const std::vector<std::string>& paths,
+                    const std::function<void(std::size_t, const sfImage*)>& use)
+{
+    inDecodeBatches(
+        paths.size(),
+        [&paths](std::size_t k) {
+            ImageHandle image;
+            if (fileExists(paths[k])) {
+                image.reset(sfImage_createFromFile(paths[k].c_str()));
+            }
+            return image;
+        },
+        [&use](std::size_t k, ImageHandle& image) {
+            use(k, image.get());
+            image.reset();
+        });
 }
 
 FontHandle createFont(Game& game, const std::string& path)

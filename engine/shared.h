@@ -5,7 +5,10 @@
 #include "engine/handles.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct Game;
@@ -14,11 +17,28 @@ inline constexpr int ORIGIN_TOP_LEFT = 0;
 inline constexpr int ORIGIN_CENTRE = 1;
 inline constexpr int ORIGIN_FEET = 2; // (w / 2, 3h / 4)
 
+// The pictures made so far, by file, so that sprites of the same file share
+// one texture. It keeps no texture alive itself: a screen's pictures still go
+// with the screen.
+struct PictureCache {
+    struct Entry {
+        std::weak_ptr<sfTexture> texture;
+        bool opaque = false;
+        std::shared_ptr<const std::vector<sfVertex>> cells; // none when drawn whole
+    };
+    std::unordered_map<std::string, Entry> entries;
+};
+
 FontHandle createFont(Game& game, const std::string& path);
 Sprite createSprite(Game& game, const std::string& path, int originMode);
 // The same for several pictures at once, decoded in parallel; in path order.
 std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths,
                                   int originMode);
+// Decodes the files a few at a time on threads of their own and hands each
+// picture, in path order, to `use` on this thread (null when the file is
+// missing or unreadable); the picture is released once `use` returns.
+void decodePictures(const std::vector<std::string>& paths,
+                    const std::function<void(std::size_t, const sfImage*)>& use);
 Text createText(Game& game, const std::string& string, unsigned characterSize,
                 const std::string& fontPath);
 Sound createSound(Game& game, const std::string& path);

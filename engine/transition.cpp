@@ -9,26 +9,18 @@
 namespace {
 
 // The pictures stay loaded once made: every transition shows the same ones,
-// and screen changes do not wait for 13 full-screen decodes. The first
-// transition decodes them side by side.
+// and screen changes do not wait for 13 full-screen decodes.
 void loadTransitionPictures(Game& game)
 {
     Transition& t = game.transition;
-    std::vector<std::string> paths;
-    std::vector<std::size_t> slots;
-    for (int i = 0; i < kTransitionPictures; ++i) {
-        if (!t.transitionFrames[static_cast<std::size_t>(i)]) {
-            paths.push_back("../Images/InGame/transition/" + std::to_string(i + 1) + ".png");
-            slots.push_back(static_cast<std::size_t>(i));
-        }
-    }
-    if (paths.empty()) {
+    if (!t.transitionPictures.pictures.empty()) {
         return;
     }
-    std::vector<Sprite> frames = createSprites(game, paths, ORIGIN_CENTRE);
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-        t.transitionFrames[slots[k]] = std::move(frames[k]);
+    std::vector<std::string> paths;
+    for (int i = 0; i < kTransitionPictures; ++i) {
+        paths.push_back("../Images/InGame/transition/" + std::to_string(i + 1) + ".png");
     }
+    t.transitionPictures = createCellAtlas(game, paths);
 }
 
 } // namespace
@@ -66,8 +58,13 @@ void drawTransition(Game& game)
                             : kTransitionPictures - 1 - t.transitionFrame;
     sfRenderWindow* window = game.window.get();
     const sfVector2f centre = sfView_getCenter(sfRenderWindow_getView(window));
-    drawSprite(t.transitionFrames[static_cast<std::size_t>(picture)], centre.x, centre.y, 0.0f,
-               window);
+    const auto index = static_cast<std::size_t>(picture);
+    if (index < t.transitionPictures.pictures.size()) {
+        // Centred on the view, as a sprite with its origin at its centre.
+        const sfVector2u size = t.transitionPictures.pictures[index].size;
+        drawAtlasPicture(t.transitionPictures, index, centre.x - static_cast<float>(size.x) / 2.0f,
+                         centre.y - static_cast<float>(size.y) / 2.0f, window);
+    }
     if (t.transitionClosing == TRANSITION_OPENING && t.transitionTimer > kTransitionSeconds) {
         endTransition(game);
     }

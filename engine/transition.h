@@ -1,7 +1,7 @@
 #pragma once
 // The 13-picture wipe between screens.
 
-#include "engine/handles.h"
+#include "engine/cell_atlas.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ inline constexpr float kTransitionSeconds = 0.5f;
 
 struct Transition {
     short transitionFrame = 0;
-    std::array<Sprite, kTransitionPictures> transitionFrames{};
+    CellAtlas transitionPictures; // picture i is the wipe's frame i + 1
     short transitionClosing = 0;
     float transitionTimer = 0.0f;
     short transitionActive = 0;

@@ -117,7 +117,10 @@ void endStoryLevel(Game& game, LevelFlags& flags, int world, int level, bool won
     flags.finished = 1;
     game.storySelect.storyWorld = world;
     game.storySelect.storyLevel = level;
-    if (won) {
+    // The story's last level opens nothing and pays nothing here: the
+    // end-of-story sequence that follows it pays.
+    const bool lastLevel = world == kStoryWorlds - 1 && level == kStoryLevels - 1;
+    if (won && !lastLevel) {
         unlockNextStoryLevel(game, world, level);
         armRewardPopup(game);
     }

@@ -17,6 +17,7 @@
 #include "story/w3l2.h"
 #include "story/w3l3.h"
 #include "story/w3l4.h"
+#include "story/w3l5.h"
 
 namespace {
 
@@ -50,4 +51,5 @@ void fillStoryTables(Tables& tables)
     tables.storyLevels[2][1] = w3l2Mode();
     tables.storyLevels[2][2] = w3l3Mode();
     tables.storyLevels[2][3] = w3l4Mode();
+    tables.storyLevels[2][4] = w3l5Mode();
 }

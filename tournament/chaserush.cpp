@@ -32,11 +32,18 @@ std::size_t at(int index)
     return static_cast<std::size_t>(index);
 }
 
-// A chicken comes back well away from every player, whatever the heights.
-bool clearOfPlayers(const Game& game, float x)
+// A chicken comes back well away from every player (and, for some modes,
+// from the drop point), whatever the heights.
+bool clearOfOthers(const Game& game, float x, const ChickenRules& rules)
 {
+    if (rules.dropGap > 0.0f && std::fabs(x - game.collect.dropPoint.x) <= rules.dropGap) {
+        return false;
+    }
+    if (rules.playerGap <= 0.0f) {
+        return true;
+    }
     for (int i = 0; i < game.nbPlayers; ++i) {
-        if (std::fabs(x - game.players[at(i)].x) <= 77.0f) {
+        if (std::fabs(x - game.players[at(i)].x) <= rules.playerGap) {
             return false;
         }
     }
@@ -45,22 +52,28 @@ bool clearOfPlayers(const Game& game, float x)
 
 } // namespace
 
-void loadChickens(Game& game)
+void loadChickenPictures(Game& game, const std::string& walkFolder)
 {
     Chickens& ch = game.collect.chickens;
     for (int k = 0; k < kChickenFrames; ++k) {
         ch.chickenFrames[at(k)] =
-            createSprite(game, kFolder + "Poulet/" + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
+            createSprite(game, walkFolder + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
     }
+    ch.carrySprite = createSprite(game, kFolder + "Poulet Take.png", ORIGIN_CENTRE);
+    game.collect.pickupFrameCount = kChickenFrames;
+    game.audio.modeSounds[kDeliverySound] =
+        createSound(game, "../Sounds/MiniGames/GoldRush/Drop_poulet.ogg");
+}
+
+void loadChickens(Game& game)
+{
+    Chickens& ch = game.collect.chickens;
+    loadChickenPictures(game, kFolder + "Poulet/");
     for (int k = 0; k < kSackFrames; ++k) {
         ch.sackFrames[at(k)] = createSprite(
             game, kFolder + "Sac A Poulet/" + std::to_string(k + 1) + ".png", ORIGIN_CENTRE);
     }
-    ch.carrySprite = createSprite(game, kFolder + "Poulet Take.png", ORIGIN_CENTRE);
-    game.collect.pickupFrameCount = kChickenFrames;
     game.collect.dropFrameCount = kSackFrames;
-    game.audio.modeSounds[kDeliverySound] =
-        createSound(game, "../Sounds/MiniGames/GoldRush/Drop_poulet.ogg");
 }
 
 void releaseChickens(Game& game)
@@ -87,6 +100,11 @@ void placeSackChaseRush(Game& game)
 
 void spawnChickenChaseRush(Game& game, int chicken)
 {
+    spawnChicken(game, chicken, kChaseRushChickens);
+}
+
+void spawnChicken(Game& game, int chicken, const ChickenRules& rules)
+{
     if (chicken < 0 || chicken >= kMaxPickups) {
         return;
     }
@@ -99,13 +117,13 @@ void spawnChickenChaseRush(Game& game, int chicken)
     sfVector2f spot{960.0f, 540.0f}; // without any ground
     while (dropToGround(game, kChickenFeet - 1.0f, x, y, tries, kPlacementTries)) {
         spot = sfVector2f{x, y}; // kept even when crowded: better than no ground
-        if (clearOfPlayers(game, x)) {
+        if (clearOfOthers(game, x, rules)) {
             placed = true;
             break;
         }
     }
     if (!placed) {
-        std::printf("ChaseRush : pas de place libre pour la poule %d apres %d essais, placee en "
+        std::printf("Pas de place libre pour la poule %d apres %d essais, placee en "
                     "(%.0f, %.0f)\n",
                     chicken, kPlacementTries, static_cast<double>(spot.x),
                     static_cast<double>(spot.y));
@@ -152,7 +170,7 @@ void catchChickens(Game& game)
         Pickup& it = c.pickups[at(k)];
         for (int i = 0; i < game.nbPlayers; ++i) {
             const Player& p = game.players[at(i)];
-            if (std::fabs(p.x - it.x) < 60.0f && std::fabs(p.y - it.y) < 70.0f &&
+            if (p.dead == 0 && std::fabs(p.x - it.x) < 60.0f && std::fabs(p.y - it.y) < 70.0f &&
                 c.carried[at(i)] == 0 && it.carried == 0) {
                 c.carried[at(i)] = 1;
                 it.carried = 1;
@@ -163,22 +181,32 @@ void catchChickens(Game& game)
     }
 }
 
-void deliverChickens(Game& game)
+int deliverChickens(Game& game)
+{
+    return deliverChickens(game, kChaseRushChickens);
+}
+
+int deliverChickens(Game& game, const ChickenRules& rules)
 {
     Collect& c = game.collect;
+    int count = 0;
     for (int i = 0; i < game.nbPlayers; ++i) {
         const Player& p = game.players[at(i)];
-        if (std::fabs(p.x - c.dropPoint.x) >= 53.0f || std::fabs(p.y - c.dropPoint.y) >= 58.0f) {
+        // A knocked-out carrier keeps his chicken out of play.
+        if (p.dead != 0 || std::fabs(p.x - c.dropPoint.x) >= 53.0f ||
+            std::fabs(p.y - c.dropPoint.y) >= 58.0f) {
             continue;
         }
         if (c.carried[at(i)] == 1) {
             c.dropAnimOn = 1;
             playSound(game.audio.modeSounds[kDeliverySound]);
-            spawnChickenChaseRush(game, c.chickens.carriedIndex[at(i)]);
+            spawnChicken(game, c.chickens.carriedIndex[at(i)], rules);
+            ++count;
         }
         c.delivered[at(i)] += c.carried[at(i)];
         c.carried[at(i)] = 0;
     }
+    return count;
 }
 
 void stealChickens(Game& game)
@@ -316,11 +344,10 @@ void runChaseRush(Game& game)
     runPlayMode(game, chaseRushMode(), kRoundFrame);
 }
 
-void drawChickensChaseRush(Game& game)
+void drawWalkingChickens(Game& game)
 {
     Collect& c = game.collect;
     Chickens& ch = c.chickens;
-    sfRenderWindow* window = game.window.get();
     for (int k = 0; k < c.pickupCount; ++k) {
         Pickup& it = c.pickups[at(k)];
         if (it.carried == 1) {
@@ -334,14 +361,28 @@ void drawChickensChaseRush(Game& game)
             // Drawn facing right: mirrored while walking left.
             sfSprite_setScale(s.get(), sfVector2f{it.walkRight == 1 ? 1.0f : -1.0f, 1.0f});
         }
-        drawSprite(s, it.x, it.y, 0.0f, window);
+        drawSprite(s, it.x, it.y, 0.0f, game.window.get());
     }
+}
+
+void drawCarriedChickens(Game& game)
+{
+    const Collect& c = game.collect;
     for (int k = 0; k < c.pickupCount; ++k) {
         const Pickup& it = c.pickups[at(k)];
-        if (it.carried == 1) {
-            drawSprite(ch.carrySprite, it.x, it.y, 0.0f, window);
+        if (it.carried == 1 && game.players[at(it.carrier % kMaxPlayers)].dead == 0) {
+            drawSprite(c.chickens.carrySprite, it.x, it.y, 0.0f, game.window.get());
         }
     }
+}
+
+void drawChickensChaseRush(Game& game)
+{
+    Collect& c = game.collect;
+    Chickens& ch = c.chickens;
+    sfRenderWindow* window = game.window.get();
+    drawWalkingChickens(game);
+    drawCarriedChickens(game);
     if (c.dropAnimOn == 0) {
         drawSprite(ch.sackFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
         return;

@@ -124,6 +124,33 @@ void drawFallingObjects(Game& game, int frameCount, float rate)
     }
 }
 
+void restartFallWaves(Game& game)
+{
+    Fall& fall = game.fall;
+    const int count = std::clamp(fall.fallActiveCount, 0, kMaxFallObjects);
+    for (int k = 0; k < count; ++k) {
+        fall.fallObjects[at(k)].y = -100.0f;
+    }
+    fall.fallWave = 0;
+}
+
+void loadDebrisFrames(Game& game)
+{
+    Fall& fall = game.fall;
+    for (std::size_t k = 0; k < fall.debrisFrames.size(); ++k) {
+        Sprite& s = fall.debrisFrames[k];
+        s = createSprite(game,
+                         "../Images/InGame/MiniGames/DodgeRush/Destruction-Bloc/" +
+                             std::to_string(k + 1) + ".png",
+                         ORIGIN_CENTRE);
+        if (s) {
+            sfSprite_setScale(s.get(), sfVector2f{0.7f, 0.7f});
+        }
+    }
+    fall.debrisFrameCount = static_cast<int>(fall.debrisFrames.size());
+    fall.debrisCount = 0;
+}
+
 void addDebris(Game& game, float x, float y)
 {
     Fall& fall = game.fall;

@@ -57,6 +57,11 @@ void applyFallWave(Game& game, const FallWaveTable& table);
 void stepFallingObjects(Game& game, const FallRules& rules);
 // The active objects, frame (clock x rate) mod frameCount.
 void drawFallingObjects(Game& game, int frameCount, float rate);
+// Back to wave 0, every object of the last active wave waiting just above
+// the screen where it was across.
+void restartFallWaves(Game& game);
+// The five block debris pictures, centred, at scale 0.7; no particle live.
+void loadDebrisFrames(Game& game);
 // A debris particle at (x, y); none when the table is full.
 void addDebris(Game& game, float x, float y);
 // Ages, draws and retires the debris particles (each lives 0.5 s).

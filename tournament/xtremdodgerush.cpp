@@ -26,8 +26,6 @@ void rulesXtremDodgeRush(Game& game)
 void destroyXtremDodgeRush(Game& game)
 {
     finishMiniGame(game);
-    // The block-break sound came with the map; the break frees the map next.
-    game.audio.modeSounds[3].reset();
     releaseFallFrames(game);
 }
 

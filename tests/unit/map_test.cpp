@@ -792,6 +792,23 @@ TEST(MapRuntime, FifteenBlockPlatformIsSolidDrawnAndBreakable)
     fs::remove_all(dir);
 }
 
+// The map load makes the block-break sound and the map's release takes it
+// along: no mode frees it behind the map's back, none keeps it after.
+TEST(MapRuntime, TheBlockBreakSoundLivesWithTheMap)
+{
+    auto game = makeScriptedGame(false);
+    testing::internal::CaptureStdout();
+    loadMap(*game, THEME_GLITCH_V2);
+    testing::internal::GetCapturedStdout();
+    if (!game->audio.modeSounds[3]) {
+        GTEST_SKIP() << "no audio device";
+    }
+    freeMap(*game);
+    EXPECT_FALSE(game->audio.modeSounds[3]);
+    EXPECT_EQ(game->audio.modeSounds[3].buffer, nullptr);
+    breakBlocksAt(*game, 960.0f, 900.0f); // nothing left to play, nothing breaks
+}
+
 TEST(MapRuntime, EveryServiceIsHarmlessWithoutAMap)
 {
     auto game = makeScriptedGame(true);

@@ -65,10 +65,10 @@ TEST(Transition, ClosingCoversTheScreenThenWritesTheState)
     EXPECT_EQ(game->platform.frameNumber - before, 58);
 
     // Repeated screen changes reuse the same pictures.
-    const sfTexture* first = game->transition.transitionFrames[0].texture.get();
+    const sfTexture* first = game->transition.transitionPictures.texture.get();
     for (int i = 0; i < 3; ++i) {
         openScreen(*game);
         runClosingSequence(*game, STATE_MENU, false);
     }
-    EXPECT_EQ(game->transition.transitionFrames[0].texture.get(), first);
+    EXPECT_EQ(game->transition.transitionPictures.texture.get(), first);
 }

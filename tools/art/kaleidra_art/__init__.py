@@ -34,6 +34,7 @@ from . import story_select_art; FAMILIES.append(story_select_art)  # noqa: E402,
 from . import w1l2_art; FAMILIES.append(w1l2_art)  # noqa: E402,E702
 from . import w1l5_art; FAMILIES.append(w1l5_art)  # noqa: E402,E702
 from . import story2_art; FAMILIES.append(story2_art)  # noqa: E402,E702
+from . import boss_art; FAMILIES.append(boss_art)  # noqa: E402,E702
 from . import end_game_art; FAMILIES.append(end_game_art)  # noqa: E402,E702
 
 def all_outputs():

@@ -67,12 +67,8 @@ def _background(doc: Svg) -> None:
         doc.add(f'<path d="{d}" fill="{colour}"/>')
 
 
-def _title(doc: Svg) -> None:
-    x, y, size = W / 2, 192, 150
-    # The outline goes under the letters, one text so both line up exactly.
-    doc.add(f'<text x="{x}" y="{y + 8}" font-family="{COMIC}" font-size="{size}" '
-            f'font-weight="bold" text-anchor="middle" fill="{INK}" stroke="{INK}" '
-            f'stroke-width="26" stroke-linejoin="round" opacity="0.45">Kaleidra</text>')
+def game_name(doc: Svg, x: float, y: float, size: float) -> None:
+    """"Kaleidra" in the facet colours, letter by letter, on a thick outline."""
     doc.add(f'<text x="{x}" y="{y}" font-family="{COMIC}" font-size="{size}" '
             f'font-weight="bold" text-anchor="middle" fill="{INK}" stroke="{INK}" '
             f'stroke-width="22" stroke-linejoin="round">Kaleidra</text>')
@@ -81,6 +77,15 @@ def _title(doc: Svg) -> None:
     doc.add(f'<text x="{x}" y="{y}" font-family="{COMIC}" font-size="{size}" '
             f'font-weight="bold" text-anchor="middle" stroke="{WHITE}" stroke-width="3" '
             f'paint-order="stroke">{letters}</text>')
+
+
+def _title(doc: Svg) -> None:
+    x, y, size = W / 2, 192, 150
+    # The outline goes under the letters, one text so both line up exactly.
+    doc.add(f'<text x="{x}" y="{y + 8}" font-family="{COMIC}" font-size="{size}" '
+            f'font-weight="bold" text-anchor="middle" fill="{INK}" stroke="{INK}" '
+            f'stroke-width="26" stroke-linejoin="round" opacity="0.45">Kaleidra</text>')
+    game_name(doc, x, y, size)
     doc.facet_star(W / 2 - 420, 140, 62, count=6, line_w=5, turn=-75)
     doc.facet_star(W / 2 + 420, 140, 62, count=6, colours=FACETS[3:] + FACETS[:3], line_w=5,
                    turn=-105)

@@ -20,12 +20,12 @@ The game draws them (Images/Story/World_3/EndGame/):
 import math
 import random
 
-from .common import (ACCENT, ACCENT_SHADE, COMIC, DEEP, DUST_LINE, DUST_SHADE, FACETS,
-                     GLOW, GLOW_DEEP, GOLD, GOLD_LIGHT, GOLD_SHADE, INK, PANEL_BORDER,
-                     PANEL_FILL, PANEL_SHADE, PLAIN, PLAYER, SKY_BOTTOM, SKY_TOP, WHITE, Svg,
-                     circle_d, darker, ellipse_d, ink_width, lighter, mix, n, polygon_d, pts,
-                     rounded_rect_d)
+from .common import (DEEP, FACETS, GOLD, GOLD_LIGHT, GOLD_SHADE, INK, PANEL_BORDER, PANEL_FILL,
+                     PANEL_SHADE, PLAIN, PLAYER, SKY_BOTTOM, WHITE, Svg, circle_d, darker,
+                     ellipse_d, ink_width, lighter, mix, n, polygon_d, pts, rounded_rect_d)
 from .chaserush_art import COMB, FEATHER, FEATHER_SHADE, LEG
+from .credits import game_name
+from .selection_screen import rays
 
 DIR = "Images/Story/World_3/EndGame"
 NB = "\u00a0"                # non-breaking space before : ! ?
@@ -262,14 +262,7 @@ def credit_title() -> Svg:
     w, h = 980, 320
     doc = Svg(w, h)
     x, y, size = w / 2, 180, 150
-    doc.add(f'<text x="{x}" y="{y}" font-family="{COMIC}" font-size="{size}" '
-            f'font-weight="bold" text-anchor="middle" fill="{INK}" stroke="{INK}" '
-            f'stroke-width="22" stroke-linejoin="round">Kaleidra</text>')
-    letters = "".join(f'<tspan fill="{lighter(FACETS[i % 6], 0.1)}">{c}</tspan>'
-                      for i, c in enumerate("Kaleidra"))
-    doc.add(f'<text x="{x}" y="{y}" font-family="{COMIC}" font-size="{size}" '
-            f'font-weight="bold" text-anchor="middle" stroke="{WHITE}" stroke-width="3" '
-            f'paint-order="stroke">{letters}</text>')
+    game_name(doc, x, y, size)
     doc.facet_star(80, 120, 50, count=6, line_w=5, turn=-75)
     doc.facet_star(w - 80, 120, 50, count=6, colours=FACETS[3:] + FACETS[:3], line_w=5,
                    turn=-105)
@@ -305,17 +298,7 @@ def congratulation() -> Svg:
     doc = Svg(W, H)
     sky = doc.linear_gradient([(0, DEEP[1]), (1, SKY_BOTTOM)])
     doc.add(f'<rect width="{W}" height="{H}" fill="{sky}"/>')
-    # Kaleidoscope rays from the middle.
-    cx, cy, r = W / 2, 470, 2300
-    rays = []
-    count = 32
-    for i in range(0, count, 2):
-        a0 = 2 * math.pi * i / count
-        a1 = 2 * math.pi * (i + 1) / count
-        rays.append(pts([(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)),
-                         (cx + r * math.cos(a1), cy + r * math.sin(a1))]))
-    doc.add('<g fill="#FFFFFF" opacity="0.07">' +
-            "".join(f'<polygon points="{p}"/>' for p in rays) + "</g>")
+    rays(doc, W / 2, 470, 32, 2300, WHITE, 0.07)
     # Confetti in the four players' colours and the facets.
     rng = random.Random("bravo")
     colours = [PLAYER[k][0] for k in (1, 2, 3, 4)] + FACETS
