@@ -27,6 +27,15 @@ struct CellAtlas {
 inline constexpr unsigned kAtlasCell = 32;
 
 CellAtlas createCellAtlas(Game& game, const std::vector<std::string>& paths);
+// Small pictures already loaded (the map's blocks), each kept whole as one
+// cell, for one draw call for all (a stand-in or null draws nothing).
+CellAtlas cellAtlasOf(const std::vector<const Sprite*>& sprites);
 // Picture `index` with its top-left corner at (x, y).
 void drawAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float y,
                       sfRenderWindow* window);
+// Many pictures in one draw: each append adds picture `index` with its
+// top-left corner at (x, y) after what is there; the batch is drawn in that
+// order, blended.
+void appendAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float y,
+                        sfVertexArray* out);
+void drawAtlasBatch(const CellAtlas& atlas, const sfVertexArray* batch, sfRenderWindow* window);

@@ -515,12 +515,20 @@ void loadMapPictures(Game& game, Map& map)
         }
     }
     std::array<std::vector<Sprite>*, 3> sets{&map.smallBlocks, &map.mediumBlocks, &map.bigBlocks};
+    std::vector<const Sprite*> blocks;
     for (std::size_t size = 0; size < sets.size(); ++size) {
         sets[size]->clear();
         for (const std::string& path : map.blockPictures[size]) {
             sets[size]->push_back(createSprite(game, path, ORIGIN_TOP_LEFT));
         }
+        map.blockAtlasFirst[size] = blocks.size();
+        for (const Sprite& sprite : *sets[size]) {
+            blocks.push_back(&sprite);
+        }
     }
+    map.blockAtlas = cellAtlasOf(blocks);
+    map.blockBatch.reset(sfVertexArray_create());
+    sfVertexArray_setPrimitiveType(map.blockBatch.get(), sfTriangles);
 }
 
 void loadBlockBreakFrames(Game& game)

@@ -5,6 +5,7 @@
 // One map exists at a time, held by Game::map from loadMap to freeMap; every
 // service below does nothing (or answers "nothing there") without one.
 
+#include "engine/cell_atlas.h"
 #include "engine/handles.h"
 
 #include <SFML/Graphics.h>
@@ -137,6 +138,11 @@ struct Map {
     std::vector<Sprite> smallBlocks; // block k of a platform uses picture k
     std::vector<Sprite> mediumBlocks;
     std::vector<Sprite> bigBlocks;
+    // The three sets in one texture, drawn in one call a frame: the first
+    // picture of each set in it, and the frame's blocks.
+    CellAtlas blockAtlas;
+    std::array<std::size_t, 3> blockAtlasFirst{};
+    VertexArrayHandle blockBatch;
     int smallCount = 0;
     int mediumCount = 0;
     int bigCount = 0;

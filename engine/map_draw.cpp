@@ -4,6 +4,8 @@
 #include "engine/map_common.h"
 #include "engine/shared.h"
 
+#include <cmath>
+
 using namespace mapdetail;
 
 namespace {
@@ -45,21 +47,40 @@ void drawDecorLayers(const Map& map, sfRenderWindow* window)
     drawFrontLayer(map, window);
 }
 
-void drawPlatforms(const Map& map, sfRenderWindow* window)
+// The live blocks in platform and block order, as few draw calls as the
+// order allows: blocks at whole pixels go in one batch; one between pixels
+// (a moving platform) is drawn on its own texture, which samples exactly as
+// it always has where a pixel's centre falls on a texel's edge.
+void drawPlatforms(Map& map, sfRenderWindow* window)
 {
+    if (!map.blockBatch) {
+        return;
+    }
+    sfVertexArray* batch = map.blockBatch.get();
+    sfVertexArray_clear(batch);
     for (const Platform& p : map.platforms) {
         const std::vector<Sprite>* pictures = sizeSet(map, p.sizeClass);
         if (pictures == nullptr) {
             continue;
         }
+        const std::size_t first = map.blockAtlasFirst[static_cast<std::size_t>(p.sizeClass)];
         const int count = std::min(blocksOf(p), static_cast<int>(pictures->size()));
         for (int k = 0; k < count; ++k) {
             const auto kk = static_cast<std::size_t>(k);
-            if (p.blockAlive[kk] == 1) {
-                drawSprite((*pictures)[kk], p.blockPos[kk].x, p.blockPos[kk].y, 0.0f, window);
+            if (p.blockAlive[kk] != 1) {
+                continue;
             }
+            const sfVector2f at = p.blockPos[kk];
+            if (at.x == std::floor(at.x) && at.y == std::floor(at.y)) {
+                appendAtlasPicture(map.blockAtlas, first + kk, at.x, at.y, batch);
+                continue;
+            }
+            drawAtlasBatch(map.blockAtlas, batch, window);
+            sfVertexArray_clear(batch);
+            drawSprite((*pictures)[kk], at.x, at.y, 0.0f, window);
         }
     }
+    drawAtlasBatch(map.blockAtlas, batch, window);
 }
 
 // Runs while paused too. An ended effect takes the last live one into its

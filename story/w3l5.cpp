@@ -234,6 +234,15 @@ void advancePhaseW3L5(Game& game)
     std::printf("Phase suivante %d\n", next);
 }
 
+void placeLeverW3L5(Game& game)
+{
+    sfVector2f& lever = game.collect.dropPoint;
+    if (!placeOnGround(game, lever, kMiddleLeverStart, kLeverGround)) {
+        std::printf("W3L5 : aucun sol pour le levier, place en (%.0f, %.0f)\n",
+                    static_cast<double>(lever.x), static_cast<double>(lever.y));
+    }
+}
+
 void initW3L5(Game& game)
 {
     Collect& c = game.collect;
@@ -255,10 +264,7 @@ void initW3L5(Game& game)
         createSprite(game, "../Images/HistoryMode/W3L5/Levier_casser.png", ORIGIN_CENTRE);
     loadNumberedFrames(game, boss.leverBlast, "../Images/HistoryMode/W3L5/Explosion_levier/");
     c.dropFrameCount = 2 + kLeverBlastFrames;
-    if (!placeOnGround(game, c.dropPoint, kMiddleLeverStart, kLeverGround)) {
-        std::printf("W3L5 : aucun sol pour le levier, place en (%.0f, %.0f)\n",
-                    static_cast<double>(c.dropPoint.x), static_cast<double>(c.dropPoint.y));
-    }
+    placeLeverW3L5(game);
     boss.leverSpots = {c.dropPoint, kLeftLever, kRightLever};
     c.dropAnimOn = 0;
     c.dropAnimTimer = 0.0f;

@@ -46,6 +46,9 @@ void drawBossW3L5(Game& game);
 // The phase changes once the total delivered reaches each goal.
 void advancePhaseW3L5(Game& game);
 
+// The first lever: lowered from (960, 730) onto the ground, further right
+// when there is none below; a map without any keeps the start and says so.
+void placeLeverW3L5(Game& game);
 void updateChickensW3L5(Game& game);
 void moveChickensW3L5(Game& game);
 // Pick-up always; delivery only while the boss is not flying to a lever or

@@ -322,3 +322,62 @@ TEST_F(BossTest, ABombChickenComesBackAwayFromTheLever)
         EXPECT_FLOAT_EQ(it.y, 860.0f - 41.0f);
     }
 }
+
+TEST_F(BossTest, TheFirstLeverStandsOnTheGroundOrSaysWhyNot)
+{
+    struct Case {
+        const char* what;
+        bool floor;
+        sfVector2f floorAt; // top-left of a two-block floor
+        sfVector2f lever;
+        bool console;
+    };
+    const std::vector<Case> cases{
+        {"ground below", true, {900.0f, 860.0f}, {960.0f, 816.0f}, false},
+        {"ground only further right", true, {1200.0f, 700.0f}, {1200.0f, 656.0f}, false},
+        {"no ground at all", false, {}, kMiddleLeverStart, true},
+    };
+    for (const Case& c : cases) {
+        game->map = std::make_unique<Map>();
+        if (c.floor) {
+            addFloor(*game, c.floorAt.x, c.floorAt.y, 2);
+        }
+        testing::internal::CaptureStdout();
+        placeLeverW3L5(*game);
+        const std::string console = testing::internal::GetCapturedStdout();
+        EXPECT_FLOAT_EQ(game->collect.dropPoint.x, c.lever.x) << c.what;
+        EXPECT_FLOAT_EQ(game->collect.dropPoint.y, c.lever.y) << c.what;
+        EXPECT_EQ(console.find("aucun sol") != std::string::npos, c.console) << c.what;
+    }
+}
+
+TEST_F(BossTest, NobodyLeftWhenTheEscapeEndsIsADefeat)
+{
+    struct Case {
+        const char* what;
+        short dead; // both players
+        const char* dialogue;
+        short won;
+    };
+    const std::vector<Case> cases{
+        {"someone holds on: won", 0, "W3L5Outro", 1},
+        {"everyone out: defeat first", 1, "DEFAITE", 0},
+    };
+    for (const Case& c : cases) {
+        game->boss = BossFight{};
+        game->boss.bossPhase = 4;
+        game->boss.escapeTimer = 0.001f;
+        game->levelFlags = LevelFlags{};
+        game->fall.fallActiveCount = 0;
+        game->progressFlags.actCompleted = {};
+        game->dialogue.dialogueName.clear();
+        for (int i = 0; i < 2; ++i) {
+            game->players[static_cast<std::size_t>(i)].dead = c.dead;
+        }
+        rulesW3L5(*game);
+        EXPECT_EQ(game->boss.bossPhase, 5) << c.what;
+        EXPECT_EQ(game->dialogue.dialogueName, c.dialogue) << c.what;
+        EXPECT_EQ(game->levelFlags.won, c.won) << c.what;
+        EXPECT_EQ(game->progressFlags.actCompleted[2], c.won) << c.what;
+    }
+}

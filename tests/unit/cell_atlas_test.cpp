@@ -101,7 +101,8 @@ TEST(CellAtlas, KeepsEachDistinctCellOnceAndSkipsMissingFiles)
                                                     files / "flat.png", files / "pattern.png"});
     ASSERT_EQ(atlas.pictures.size(), 4U);
     ASSERT_TRUE(atlas);
-    EXPECT_EQ(sfTexture_getSize(atlas.texture.get()).y, 34U) << "one row of cells";
+    // One row of 34-px slots, in a texture whose sides are powers of two.
+    EXPECT_EQ(sfTexture_getSize(atlas.texture.get()).y, 64U);
     EXPECT_EQ(atlas.pictures[1].size.x, 0U);
     EXPECT_FALSE(atlas.pictures[1].opaque);
     EXPECT_FALSE(atlas.pictures[1].blended);
