@@ -3,9 +3,6 @@
 #include "engine/game.h"
 #include "engine/shared.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 std::size_t at(int index)
@@ -14,54 +11,6 @@ std::size_t at(int index)
 }
 
 } // namespace
-
-void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& takeSound,
-                         const Sound& dropSound)
-{
-    Collect& c = game.collect;
-    for (int k = 0; k < c.pickupCount; ++k) {
-        Pickup& it = c.pickups[at(k)];
-        for (int i = 0; i < game.nbPlayers; ++i) {
-            const Player& p = game.players[at(i)];
-            if (std::fabs(p.x - it.x) < boxes.takeX && std::fabs(p.y - it.y) < boxes.takeY &&
-                c.carried[at(i)] < kCarryLimit && it.carried == 0) {
-                playSound(takeSound);
-                it.collected = 1;
-                it.carried = 1;
-                it.animTimer = 0.0f;
-                it.frame = 0;
-                c.carried[at(i)] += 1;
-            }
-        }
-    }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        if (boxes.livingDeliver && p.dead != 0) {
-            continue;
-        }
-        const float dy = p.y - c.dropPoint.y;
-        if (std::fabs(p.x - c.dropPoint.x) < boxes.dropX && dy > -boxes.dropAbove &&
-            dy < boxes.dropBelow) {
-            if (c.carried[at(i)] > 0) {
-                c.dropAnimOn = 1;
-                playSound(dropSound);
-            }
-            c.delivered[at(i)] += c.carried[at(i)];
-            c.carried[at(i)] = 0;
-        }
-    }
-}
-
-void drawCarriedStacks(Game& game, const std::array<Sprite, kCarryLimit + 1>& stacks)
-{
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        if (p.dead == 0) {
-            const int stack = std::clamp(game.collect.carried[at(i)], 0, kCarryLimit);
-            drawSprite(stacks[at(stack)], p.x, p.y - 100.0f, 0.0f, game.window.get());
-        }
-    }
-}
 
 int deliveredTotal(const Game& game)
 {
@@ -107,6 +56,26 @@ void animateCollectItems(Game& game, const ItemTimings& t)
             }
         } else {
             it.frame = frameAt(it.animTimer, t.idleScale, t.idleSeconds);
+        }
+    }
+}
+
+void drawCollectItems(Game& game, std::span<const Sprite> pop, float popLift,
+                      std::span<const Sprite> take, std::span<const Sprite> idle)
+{
+    const Collect& c = game.collect;
+    sfRenderWindow* window = game.window.get();
+    auto frame = [](std::span<const Sprite> frames, int k) -> const Sprite& {
+        return frames[static_cast<std::size_t>(k) % frames.size()];
+    };
+    for (int k = 0; k < c.pickupCount; ++k) {
+        const Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            drawSprite(frame(pop, it.frame), it.x, it.y - popLift, 0.0f, window);
+        } else if (it.collected == 1) {
+            drawSprite(frame(take, it.frame), it.x, it.y - 50.0f, 0.0f, window);
+        } else {
+            drawSprite(frame(idle, it.frame), it.x, it.y, 0.0f, window);
         }
     }
 }

@@ -45,24 +45,12 @@ void drawCellsAndRobot(Game& game)
     Collect& c = game.collect;
     W1L2Art& art = game.w1l2;
     sfRenderWindow* window = game.window.get();
-    for (int k = 0; k < c.pickupCount; ++k) {
-        const Pickup& it = c.pickups[at(k)];
-        if (it.popping == 1) {
-            drawSprite(art.popFrames[at(it.frame % kCellPopFrames)], it.x, it.y - 25.0f, 0.0f,
-                       window);
-        } else if (it.collected == 1) {
-            drawSprite(art.takeFrames[at(it.frame % kCellTakeFrames)], it.x, it.y - 50.0f, 0.0f,
-                       window);
-        } else {
-            drawSprite(art.idleFrames[at(it.frame % kCellIdleFrames)], it.x, it.y, 0.0f, window);
-        }
-    }
+    drawCollectItems(game, art.popFrames, 25.0f, art.takeFrames, art.idleFrames);
     if (c.dropAnimOn == 0) {
         drawSprite(art.robotFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
     } else {
         c.dropAnimTimer += game.dt;
-        const int frame =
-            static_cast<int>(static_cast<float>(kRobotFrames) * c.dropAnimTimer / 0.8f);
+        const int frame = animationFrameAt(c.dropAnimTimer, kRobotFrames, 0.8f);
         drawSprite(art.robotFrames[at(frame % kRobotFrames)], c.dropPoint.x, c.dropPoint.y, 0.0f,
                    window);
         if (frame >= kRobotFrames) {
@@ -70,11 +58,7 @@ void drawCellsAndRobot(Game& game)
             c.dropAnimOn = 0;
         }
     }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        const int stack = std::clamp(c.carried[at(i)], 0, kCarryLimit);
-        drawSprite(art.stackFrames[at(stack)], p.x, p.y - 100.0f, 0.0f, window);
-    }
+    drawCarriedStacks(game, art.stackFrames, false);
 }
 
 } // namespace

@@ -69,16 +69,7 @@ void drawW1L5(Game& game)
     const Collect& c = game.collect;
     sfRenderWindow* window = game.window.get();
     game.fall.fallAnimClock += game.dt;
-    for (int k = 0; k < c.pickupCount; ++k) {
-        const Pickup& it = c.pickups[at(k)];
-        if (it.popping == 1) {
-            drawSprite(s.keyPop[at(it.frame % kKeyFrames)], it.x, it.y, 0.0f, window);
-        } else if (it.collected == 1) {
-            drawSprite(s.keyTake[at(it.frame % kKeyFrames)], it.x, it.y - 50.0f, 0.0f, window);
-        } else {
-            drawSprite(s.keyIdle[at(it.frame % kKeyFrames)], it.x, it.y, 0.0f, window);
-        }
-    }
+    drawCollectItems(game, s.keyPop, 0.0f, s.keyTake, s.keyIdle);
     // Every door frame is the same picture: the door itself does not move.
     drawSprite(s.door, c.dropPoint.x, c.dropPoint.y, 0.0f, window);
     const int locks = padlocksLeftW1L5(game);
@@ -90,7 +81,7 @@ void drawW1L5(Game& game)
         drawSprite(s.padlock, lock.pos.x, lock.pos.y, 0.0f, window);
     }
     drawFallingObjects(game, kSpikeFrameCount, kSpikeFrameRate);
-    drawCarriedStacks(game, s.stackFrames);
+    drawCarriedStacks(game, s.stackFrames, true);
 }
 
 } // namespace

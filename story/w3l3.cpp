@@ -55,7 +55,7 @@ void drawCells(Game& game)
     for (int k = 0; k < c.pickupCount; ++k) {
         const Pickup& it = c.pickups[at(k)];
         if (it.popping == 1) {
-            const int frame = static_cast<int>(5.0f * it.animTimer / 0.65f);
+            const int frame = animationFrameAt(it.animTimer, 5, 0.65f);
             drawSprite(art.popFrames[at(frame % kW3L3PopFrames)], it.x, it.y - 25.0f, 0.0f, window);
         } else if (it.collected == 1) {
             if (it.frame < kW3L3ShownTakeFrames) {
@@ -76,8 +76,7 @@ void drawMachineAndStacks(Game& game)
     int frame = 0;
     if (c.dropAnimOn == 1) {
         c.dropAnimTimer += game.dt;
-        frame = static_cast<int>(static_cast<float>(kMachineFrames) * c.dropAnimTimer /
-                                 kMachineSeconds);
+        frame = animationFrameAt(c.dropAnimTimer, kMachineFrames, kMachineSeconds);
         if (frame >= kMachineFrames) {
             c.dropAnimTimer = 0.0f;
             c.dropAnimOn = 0;
@@ -85,7 +84,7 @@ void drawMachineAndStacks(Game& game)
         }
     }
     drawSprite(art.machineFrames[at(frame)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
-    drawCarriedStacks(game, art.stackFrames);
+    drawCarriedStacks(game, art.stackFrames, true);
 }
 
 } // namespace

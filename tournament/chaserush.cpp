@@ -1,5 +1,6 @@
 #include "tournament/chaserush.h"
 
+#include "engine/collect.h"
 #include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/hud.h"
@@ -305,14 +306,7 @@ void destroyChaseRush(Game& game)
     Collect& c = game.collect;
     releaseChickens(game);
     c.collectText.reset();
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        c.delivered[at(i)] = 0;
-        c.carried[at(i)] = 0;
-        setHudScoreText(game, i, 0.0f);
-    }
-    c.pickupCount = 0;
-    game.hud.showScoreFrames = 0;
-    game.hud.showCentrePanel = 0;
+    clearCollectScores(game);
     finishMiniGame(game);
 }
 

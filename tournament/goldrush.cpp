@@ -1,5 +1,6 @@
 #include "tournament/goldrush.h"
 
+#include "engine/collect.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
@@ -44,13 +45,6 @@ void loadFrames(Game& game, Sprite* frames, int count, const std::string& folder
     }
 }
 
-template <std::size_t N> void releaseFrames(std::array<Sprite, N>& frames)
-{
-    for (Sprite& s : frames) {
-        s.reset();
-    }
-}
-
 // Anywhere above a player in his 140-px column is too close to him.
 bool nearAPlayer(const Game& game, float x, float y)
 {
@@ -61,11 +55,6 @@ bool nearAPlayer(const Game& game, float x, float y)
         }
     }
     return false;
-}
-
-int frameAt(float timer, int count, float seconds)
-{
-    return static_cast<int>(static_cast<float>(count) * timer / seconds);
 }
 
 } // namespace
@@ -170,33 +159,11 @@ void spawnItemOnGround(Game& game, int item, float clearance)
 
 void collectItemsGoldRush(Game& game)
 {
-    Collect& c = game.collect;
-    for (int k = 0; k < c.pickupCount; ++k) {
-        Pickup& it = c.pickups[at(k)];
-        for (int i = 0; i < game.nbPlayers; ++i) {
-            const Player& p = game.players[at(i)];
-            if (std::fabs(p.x - it.x) < 30.0f && std::fabs(p.y - it.y) < 50.0f &&
-                c.carried[at(i)] < kCarryLimit && it.carried == 0) {
-                playSound(game.audio.modeSounds[kCoinSound]);
-                it.collected = 1;
-                it.animTimer = 0.0f;
-                it.frame = 0;
-                it.carried = 1;
-                c.carried[at(i)] += 1;
-            }
-        }
-    }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        if (std::fabs(p.x - c.dropPoint.x) < 53.0f && std::fabs(p.y - c.dropPoint.y) < 58.0f) {
-            if (c.carried[at(i)] > 0) {
-                c.dropAnimOn = 1;
-                playSound(game.audio.modeSounds[kChestSound]);
-            }
-            c.delivered[at(i)] += c.carried[at(i)];
-            c.carried[at(i)] = 0;
-        }
-    }
+    // The chest takes coins from 58 px above it to 58 px below.
+    constexpr CollectBoxes kBoxes{
+        .takeX = 30.0f, .takeY = 50.0f, .dropX = 53.0f, .dropAbove = 58.0f, .dropBelow = 58.0f};
+    collectItemsInBoxes(game, kBoxes, game.audio.modeSounds[kCoinSound],
+                        game.audio.modeSounds[kChestSound]);
 }
 
 void dropItemsGoldRush(Game& game)
@@ -357,14 +324,7 @@ void destroyGoldRush(Game& game)
     game.audio.modeSounds[kChestSound].reset();
     game.audio.modeSounds[kCoinSound].reset();
     c.collectText.reset();
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        c.delivered[at(i)] = 0;
-        c.carried[at(i)] = 0;
-        setHudScoreText(game, i, 0.0f);
-    }
-    c.pickupCount = 0;
-    game.hud.showScoreFrames = 0;
-    game.hud.showCentrePanel = 0;
+    clearCollectScores(game);
     finishMiniGame(game);
 }
 
@@ -380,7 +340,7 @@ void drawItemsGoldRush(Game& game)
     for (int k = 0; k < c.pickupCount; ++k) {
         Pickup& it = c.pickups[at(k)];
         if (it.popping == 1) {
-            it.frame = frameAt(it.animTimer, 8, 0.65f);
+            it.frame = animationFrameAt(it.animTimer, 8, 0.65f);
             drawSprite(c.popFrames[at(it.frame % 5)], it.x, it.y, 0.0f, window);
             if (it.frame >= 5) {
                 it.animTimer = 0.0f;
@@ -388,10 +348,10 @@ void drawItemsGoldRush(Game& game)
                 it.popping = 0;
             }
         } else if (it.collected == 0) {
-            it.frame = frameAt(it.animTimer, 8, 0.65f);
+            it.frame = animationFrameAt(it.animTimer, 8, 0.65f);
             drawSprite(c.idleFrames[at(it.frame % 8)], it.x, it.y, 0.0f, window);
         } else {
-            it.frame = frameAt(it.animTimer, 8, 0.4f);
+            it.frame = animationFrameAt(it.animTimer, 8, 0.4f);
             drawSprite(c.coinFrames[at(it.frame % 8)], it.x, it.y - 50.0f, 0.0f, window);
             if (it.frame >= 8) {
                 // The last record fills the gap; it shows from the next frame.
@@ -405,16 +365,12 @@ void drawItemsGoldRush(Game& game)
         drawSprite(c.chestFrames[0], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
     } else {
         c.dropAnimTimer += game.dt;
-        const int frame = frameAt(c.dropAnimTimer, 6, 0.6f);
+        const int frame = animationFrameAt(c.dropAnimTimer, 6, 0.6f);
         drawSprite(c.chestFrames[at(frame % 6)], c.dropPoint.x, c.dropPoint.y, 0.0f, window);
         if (frame >= 6) {
             c.dropAnimTimer = 0.0f;
             c.dropAnimOn = 0;
         }
     }
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        const int stack = std::clamp(c.carried[at(i)], 0, kCarryLimit);
-        drawSprite(c.stackFrames[at(stack)], p.x, p.y - 100.0f, 0.0f, window);
-    }
+    drawCarriedStacks(game, c.stackFrames, false);
 }

@@ -307,8 +307,9 @@ void pushAxis(Game& game, unsigned pad, unsigned axis, float position)
 namespace {
 
 // Puts the game where a long stretch of play would: `set delivered I N`
-// (player I has delivered N items), `set player I dead N`, `set levelTime S`
-// (a story level's clock shows S seconds left).
+// (player I has delivered N items), `set player I dead N`, `set player I x V`
+// (or `y`: a player put down somewhere), `set levelTime S` (a story level's
+// clock shows S seconds left).
 void setGameValue(Game& game, const std::vector<std::string>& w)
 {
     if (w[1] == "levelTime" && w.size() == 3) {
@@ -330,6 +331,8 @@ void setGameValue(Game& game, const std::vector<std::string>& w)
         game.collect.delivered[index] = std::stoi(w[3]);
     } else if (w[1] == "player" && w.size() == 5 && w[3] == "dead") {
         game.players[index].dead = static_cast<short>(std::stoi(w[4]));
+    } else if (w[1] == "player" && w.size() == 5 && (w[3] == "x" || w[3] == "y")) {
+        (w[3] == "x" ? game.players[index].x : game.players[index].y) = std::stof(w[4]);
     }
 }
 
@@ -502,22 +505,29 @@ int main(int argc, char** argv)
                 run.scenario.roulette[static_cast<std::size_t>(played - 1)];
         }
         if (run.soak.frames > 0) {
+            // Unseen, like every frame of the soak; the options may have
+            // made a new window, whose mask starts open.
+            setFrameFilled(g, false);
             soakFrame(g, run.soak);
             if (!run.soak.failure.empty()) {
                 std::printf("FAIL %s (frame %ld): %s\n", run.scenario.path.c_str(),
                             g.platform.frameNumber, run.soak.failure.c_str());
+                std::printf("%s\n", soakSummary(g, run.soak).c_str());
                 ++run.failed;
                 run.finishing = true;
                 exitGame(g, 1);
             }
             if (g.platform.frameNumber >= run.soak.frames && !run.finishing) {
                 run.finishing = true;
-                std::printf("soak: %ld frames, %ld screens entered (state:times)",
-                            g.platform.frameNumber, run.soak.visits);
-                for (const auto& [state, times] : run.soak.visitsByState) {
-                    std::printf(" %d:%d", state, times);
+                std::printf("%s\n", soakSummary(g, run.soak).c_str());
+                const std::string missing =
+                    run.soak.everyScreen ? soakMissingScreens(run.soak) : std::string{};
+                if (!missing.empty()) {
+                    std::printf("FAIL %s: never entered: %s\n", run.scenario.path.c_str(),
+                                missing.c_str());
+                    ++run.failed;
+                    exitGame(g, 1);
                 }
-                std::printf("\n");
                 exitGame(g, 0);
             }
             return;
@@ -546,6 +556,7 @@ int main(int argc, char** argv)
             if (!run.finishing) {
                 std::printf("FAIL %s: the game ended (status %d) at frame %ld in state %d\n",
                             run.scenario.path.c_str(), status, g.platform.frameNumber, g.state);
+                std::printf("%s\n", soakSummary(g, run.soak).c_str());
                 ++run.failed;
             }
             const std::string saves = checkSaveFiles();
@@ -585,6 +596,7 @@ int main(int argc, char** argv)
     }
     if (run.scenario.soakFrames > 0) {
         run.soak.frames = run.scenario.soakFrames;
+        run.soak.everyScreen = run.scenario.soakEveryScreen;
         run.soak.rng.seed(run.scenario.seed);
         for (std::size_t i = 0; i < 4; ++i) {
             platform.pads[i].connected = true;

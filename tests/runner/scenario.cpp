@@ -148,9 +148,13 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             scenario.scores = scores;
         } else if (head == "save" && words.size() == 3) {
             scenario.saveFiles.emplace_back(words[1], words[2]);
-        } else if (head == "soak" && words.size() == 2 && parseLongWord(words[1], value) &&
-                   value > 0) {
+        } else if (head == "soak" && (words.size() == 2 || words.size() == 3) &&
+                   parseLongWord(words[1], value) && value > 0) {
+            if (words.size() == 3 && words[2] != "every-screen") {
+                return fail("soak N [every-screen]");
+            }
             scenario.soakFrames = value;
+            scenario.soakEveryScreen = words.size() == 3;
         } else if (head == "maxframes" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.maxFrames = value;
         } else if (head == "endgame" && words.size() == 1) {

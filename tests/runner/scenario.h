@@ -40,7 +40,8 @@ struct Scenario {
     std::optional<std::array<int, 4>> scores;
     std::vector<ScenarioCommand> commands; // sorted by frame
     long maxFrames = 120L * 60 * 10;
-    long soakFrames = 0; // "soak N": N frames of random input instead of commands
+    long soakFrames = 0;          // "soak N": N frames of random input instead of commands
+    bool soakEveryScreen = false; // "soak N every-screen": each screen must be entered
     // Start in the end-of-story sequence, as the won boss level leaves the game.
     bool endGame = false;
     // File checks run once the game has ended and written its saves.
