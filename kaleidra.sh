@@ -92,8 +92,10 @@ soak)
   build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
     -DKALEIDRA_TREE="$here/build/game"
   export ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0
-  with_display build-sanitize/tests/kaleidra-scenario --tree build/game \
-    --out build-sanitize/screenshots tests/soak/soak.scn
+  for scenario in tests/soak/soak.scn tests/soak/soak_end.scn; do
+    with_display build-sanitize/tests/kaleidra-scenario --tree build/game \
+      --out build-sanitize/screenshots "$scenario"
+  done
   ;;
 bench)
   bash tools/setup.sh

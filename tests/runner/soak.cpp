@@ -20,6 +20,8 @@ namespace {
 
 constexpr unsigned kPads = 4;
 constexpr long kSecond = 120; // frames
+// The end of the story's camera stops after about 70 s.
+constexpr long kEndRunFrom = 75 * kSecond;
 // Levels started in a row before the story selection is left for the hub.
 constexpr int kLevelsPerVisit = 3;
 // Play in a level before Start and "Quitter".
@@ -169,6 +171,7 @@ const std::vector<std::pair<int, const char*>>& screenNames()
 // The screens that are not states of their own.
 constexpr const char* kOptionsOverPause = "options-over-pause";
 constexpr const char* kShopChests = "shop-chests";
+constexpr const char* kEndOfStory = "end-of-story";
 // The soak's key of the options run over the pause, beside the states.
 constexpr int kOptionsOverPauseKey = 100;
 
@@ -257,7 +260,13 @@ sfVector2f portalSpot(const Game& game, int portal)
 void hubNudge(Game& game, SoakRun& soak, long here)
 {
     if (game.endGame.endGameRunning != 0) {
-        return; // the portals are locked while the end of the story plays
+        // The portals are locked while the end of the story plays, and a
+        // random walk seldom takes player 0 out through the door: once the
+        // camera has stopped, he runs for it.
+        if (here > kEndRunFrom) {
+            pushAxis(game, 0, 0, 100.0f);
+        }
+        return;
     }
     if (soak.pendingPortal >= 0) {
         // Held on the portal for a few frames, so that the hub has seen him
@@ -561,6 +570,16 @@ void soakFrame(Game& game, SoakRun& soak)
         if (game.shop.shopTab == 1 && !soak.chestsSeen) {
             soak.chestsSeen = true;
             ++soak.screens[kShopChests];
+        }
+    }
+    const bool inEnd = game.endGame.endGameRunning != 0;
+    if (inEnd != soak.inEndOfStory) {
+        // The hub after the end of the story is a stay of its own, with the
+        // hub's own limit.
+        soak.inEndOfStory = inEnd;
+        enterState(game, soak, key, now);
+        if (inEnd) {
+            ++soak.screens[kEndOfStory];
         }
     }
     const long here = now - soak.enteredAt;

@@ -32,6 +32,8 @@ struct SoakRun {
     int goldInShop = -1;
     bool chestsSeen = false;
 
+    bool inEndOfStory = false; // the end of the story is playing in the hub
+
     long visits = 0;                    // screens entered
     std::map<std::string, int> screens; // by name, with the options over the pause
     std::map<std::string, int> levels;  // "W1L2": how often each level was started
