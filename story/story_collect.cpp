@@ -1,5 +1,7 @@
 #include "story/story_collect.h"
 
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/shared.h"
 
@@ -19,6 +21,11 @@ int deliveredTotal(const Game& game)
         total += game.collect.delivered[at(i)];
     }
     return total;
+}
+
+int deliveriesLeft(const Game& game, int goal)
+{
+    return goal - std::min(deliveredTotal(game), goal);
 }
 
 void removePickup(Game& game, int k)

@@ -28,6 +28,8 @@ struct ItemTimings {
 
 // The sum of the items the players in play have delivered.
 int deliveredTotal(const Game& game);
+// What the counter shows: the deliveries still wanted for `goal`, never below 0.
+int deliveriesLeft(const Game& game, int goal);
 // The last item fills the slot of item `k`.
 void removePickup(Game& game, int k);
 // Pop-in, idle and take frames of every item; a taken item leaves its slot

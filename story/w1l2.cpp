@@ -70,7 +70,7 @@ int deliveredTotalW1L2(const Game& game)
 
 int cellsLeftW1L2(const Game& game)
 {
-    return kW1L2Goal - std::min(deliveredTotalW1L2(game), kW1L2Goal);
+    return deliveriesLeft(game, kW1L2Goal);
 }
 
 void collectItemsW1L2(Game& game)

@@ -93,7 +93,7 @@ int deliveredTotalW1L5(const Game& game)
 
 int padlocksLeftW1L5(const Game& game)
 {
-    return kW1L5Goal - std::min(deliveredTotal(game), kW1L5Goal);
+    return deliveriesLeft(game, kW1L5Goal);
 }
 
 void collectItemsW1L5(Game& game)

@@ -28,7 +28,7 @@ std::size_t at(int index)
 
 int chickensLeftW2L2(const Game& game)
 {
-    return kW2L2Goal - std::min(deliveredTotal(game), kW2L2Goal);
+    return deliveriesLeft(game, kW2L2Goal);
 }
 
 void initW2L2(Game& game)

@@ -66,11 +66,6 @@ void drawW3L1(Game& game)
     drawBombs(game);
 }
 
-void drawCornersW3L1(Game& game)
-{
-    drawScreenCorners(game);
-}
-
 void destroyW3L1(Game& game)
 {
     releaseFightSprites(game);
@@ -87,7 +82,7 @@ const PlayMode& w3l1Mode()
                                     .rules = rulesW3L1,
                                     .everyFrame = everyFrameW3L1,
                                     .beforeScene = drawW3L1,
-                                    .afterScene = drawCornersW3L1,
+                                    .afterScene = drawScreenCorners,
                                     .destroy = destroyW3L1};
     return kMode;
 }

@@ -13,5 +13,4 @@ void initW3L1(Game& game);
 void rulesW3L1(Game& game);
 void everyFrameW3L1(Game& game);
 void drawW3L1(Game& game);
-void drawCornersW3L1(Game& game);
 void destroyW3L1(Game& game);

@@ -91,7 +91,7 @@ void drawMachineAndStacks(Game& game)
 
 int cellsLeftW3L3(const Game& game)
 {
-    return kW3L3Goal - std::min(deliveredTotal(game), kW3L3Goal);
+    return deliveriesLeft(game, kW3L3Goal);
 }
 
 void updateItemsW3L3(Game& game)

@@ -59,11 +59,6 @@ void drawW3L4(Game& game)
     drawFallingObjects(game, kSpikeFrameCount, kSpikeFrameRate);
 }
 
-void drawCornersW3L4(Game& game)
-{
-    drawScreenCorners(game);
-}
-
 void destroyW3L4(Game& game)
 {
     releaseFallFrames(game);
@@ -79,7 +74,7 @@ const PlayMode& w3l4Mode()
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW3L4,
                                     .beforeScene = drawW3L4,
-                                    .afterScene = drawCornersW3L4,
+                                    .afterScene = drawScreenCorners,
                                     .destroy = destroyW3L4};
     return kMode;
 }

@@ -12,5 +12,4 @@ void runW3L4(Game& game);
 void initW3L4(Game& game);
 void rulesW3L4(Game& game);
 void drawW3L4(Game& game);
-void drawCornersW3L4(Game& game);
 void destroyW3L4(Game& game);
