@@ -31,25 +31,37 @@ build_fuzz() {
     -DKALEIDRA_TREE="$here/build/game"
 }
 
-# Runs every fuzz target from the data tree's text files with the given limit.
+# Runs every fuzz target from the data tree's text files with the given limit,
+# all at once: each is one process on one core, and a time limit run one
+# after the other would add up to minutes of waiting.
 run_fuzzers() {
   local status=0 target corpus
-  for target in anim map dialogue savings menu players skinanim skinbank; do
-    echo "== fuzzing the $target reader"
-    corpus=$(mktemp -d)
-    find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true
+  local -a pids=()
+  corpus=$(mktemp -d)
+  find data -name '*.txt' -size -8k -exec cp {} "$corpus/" \; 2>/dev/null || true
+  for target in $fuzz_targets; do
+    mkdir -p "$corpus/$target"
+    cp "$corpus"/*.txt "$corpus/$target/" 2>/dev/null || true
     # The readers make plain records, no picture: no display is needed.
-    if ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target-fuzz" "$@" -close_fd_mask=1 \
-      "$corpus" >"build-fuzz/$target-fuzz.log" 2>&1; then
+    ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target-fuzz" "$@" -close_fd_mask=1 \
+      "$corpus/$target" >"build-fuzz/$target-fuzz.log" 2>&1 &
+    pids+=($!)
+  done
+  local i=0
+  for target in $fuzz_targets; do
+    echo "== fuzzing the $target reader"
+    if wait "${pids[$i]}"; then
       tail -n 1 "build-fuzz/$target-fuzz.log"
     else
       tail -n 40 "build-fuzz/$target-fuzz.log"
       status=1
     fi
-    rm -rf "$corpus"
+    i=$((i + 1))
   done
+  rm -rf "$corpus"
   return $status
 }
+fuzz_targets="anim map dialogue savings menu players skinanim skinbank"
 
 case "${1:-}" in
 play)

@@ -202,7 +202,9 @@ void displayWindow(Game& game)
     if (platform.beforeDisplay) {
         platform.beforeDisplay(game);
     }
-    sfRenderWindow_display(game.window.get());
+    if (platform.presentFrame) {
+        sfRenderWindow_display(game.window.get());
+    }
     if (platform.timing) {
         const auto now = std::chrono::steady_clock::now();
         FrameSample sample;

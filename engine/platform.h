@@ -66,6 +66,10 @@ struct Devices {
 
     // Called just before each display (screenshots and checks of the runner).
     std::function<void(Game&)> beforeDisplay;
+    // A scripted frame nobody looks at is not sent to the screen: the copy of
+    // a whole frame to the X server is most of such a frame's cost. The back
+    // buffer keeps it, as it does after a display.
+    bool presentFrame = true;
     // Called by exitGame; returns the exit status to use.
     std::function<int(Game&, int)> onExit;
 

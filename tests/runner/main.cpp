@@ -47,6 +47,7 @@ struct RunState {
     bool finishing = false;
     SoakRun soak;
     std::vector<long> shotFrames; // sorted
+    bool frameFilled = true;      // the frame being drawn
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -443,6 +444,13 @@ void setFrameFilled(Game& game, bool filled)
     // framebuffer copy, which a scissor box would cut (letters went missing).
     const GLboolean write = filled ? GL_TRUE : GL_FALSE;
     glColorMask(write, write, write, write);
+    // The mask alone still leaves the rasteriser to set up and bin every
+    // triangle; discarding them before it spares that too.
+    if (filled) {
+        glDisable(GL_RASTERIZER_DISCARD);
+    } else {
+        glEnable(GL_RASTERIZER_DISCARD);
+    }
 }
 
 } // namespace
@@ -508,6 +516,7 @@ int main(int argc, char** argv)
             // Unseen, like every frame of the soak; the options may have
             // made a new window, whose mask starts open.
             setFrameFilled(g, false);
+            g.platform.presentFrame = false;
             soakFrame(g, run.soak);
             if (!run.soak.failure.empty()) {
                 std::printf("FAIL %s (frame %ld): %s\n", run.scenario.path.c_str(),
@@ -543,7 +552,9 @@ int main(int argc, char** argv)
             exitGame(g, 0);
         }
         // The frame drawn next is number frameNumber + 1.
-        setFrameFilled(g, frameIsSeen(run, g.platform.frameNumber + 1));
+        g.platform.presentFrame = run.frameFilled;
+        run.frameFilled = frameIsSeen(run, g.platform.frameNumber + 1);
+        setFrameFilled(g, run.frameFilled);
         if (g.platform.frameNumber >= run.scenario.maxFrames) {
             std::printf("FAIL %s: still running after %ld frames\n", run.scenario.path.c_str(),
                         g.platform.frameNumber);
@@ -604,7 +615,8 @@ int main(int argc, char** argv)
     }
     platformInit(game);
     initGame(game);
-    setFrameFilled(game, frameIsSeen(run, game.platform.frameNumber));
+    run.frameFilled = frameIsSeen(run, game.platform.frameNumber);
+    setFrameFilled(game, run.frameFilled);
     game.state = run.scenario.startState.value_or(STATE_SELECTION);
     if (game.state == STATE_MENU) {
         // As if the selection had been left: the intro is over.
