@@ -5,12 +5,15 @@
 
 #include <AL/alc.h>
 #include <SFML/Window/Joystick.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace {
+
+constexpr int kMapOwnBlocksFrom = 128 * 1024; // bytes
 
 bool scripted(const Game& game)
 {
@@ -73,6 +76,11 @@ bool mapRealEvent(Devices& platform, sfEvent& event)
 void platformInit(Game& game)
 {
     Devices& platform = game.platform;
+    // A decoded picture is megabytes held only until its texture is made.
+    // The allocator's threshold for mapping such blocks on their own grows
+    // with the first ones freed, and later ones then stay in the heap,
+    // freed but still resident: a fixed threshold gives them back at once.
+    mallopt(M_MMAP_THRESHOLD, kMapOwnBlocksFrom);
     if (!platform.fixedSeed) {
         platform.seed = static_cast<std::uint32_t>(std::time(nullptr));
     }
@@ -181,6 +189,8 @@ void captureLastFrame(Game& game)
     if (!game.window) {
         return;
     }
+    // The back buffer still holds the frame displayed last.
+    platform.lastFrameShown = platform.presentFrame;
     const sfVector2u size = sfRenderWindow_getSize(game.window.get());
     if (platform.lastFrame) {
         const sfVector2u have = sfTexture_getSize(platform.lastFrame.get());
@@ -241,6 +251,7 @@ void drawLastFrame(Game& game)
     if (!platform.lastFrame) {
         return;
     }
+    platform.lastFrameDrawnOn = platform.frameNumber;
     sfRenderWindow* window = game.window.get();
     const sfVector2u size = sfTexture_getSize(platform.lastFrame.get());
     // The copy is in window pixels: draw it through a pixel view.

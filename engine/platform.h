@@ -84,6 +84,11 @@ struct Devices {
 
     // The frame a closing transition began on, drawn under its pictures.
     TextureHandle lastFrame;
+    // Whether that frame was sent to the screen, and the frame it was last
+    // drawn under: a scripted run fills only the frames it looks at, and its
+    // screenshots check these.
+    bool lastFrameShown = true;
+    long lastFrameDrawnOn = -1;
 
     bool timing = false;
     FrameTimings timings;

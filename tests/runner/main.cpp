@@ -46,8 +46,9 @@ struct RunState {
     fs::path scratch;
     bool finishing = false;
     SoakRun soak;
-    std::vector<long> shotFrames; // sorted
-    bool frameFilled = true;      // the frame being drawn
+    // The screenshots' frames and the frames filled before each.
+    std::vector<std::pair<long, long>> shots;
+    bool frameFilled = true; // the frame being drawn
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -257,8 +258,15 @@ void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 
-void takeScreenshot(Game& game, const RunState& run, const std::string& name)
+void takeScreenshot(Game& game, RunState& run, const std::string& name)
 {
+    const Devices& platform = game.platform;
+    if (platform.lastFrameDrawnOn == platform.frameNumber && !platform.lastFrameShown) {
+        std::printf("FAIL %s: the closing transition under %s began on a frame left unfilled; "
+                    "fill more frames before the shot (screenshot NAME FRAMES)\n",
+                    run.scenario.path.c_str(), name.c_str());
+        ++run.failed;
+    }
     const sfVector2u size = sfRenderWindow_getSize(game.window.get());
     TextureHandle texture(sfTexture_create(size.x, size.y));
     sfTexture_updateFromRenderWindow(texture.get(), game.window.get(), 0, 0);
@@ -420,18 +428,20 @@ void runCommand(Game& game, RunState& run, const ScenarioCommand& command)
 }
 
 // A frame nobody looks at still runs every update and every draw call, but
-// the rasteriser writes none of its pixels: a closed colour mask discards
-// them. Frames shortly before a screenshot are filled, since a closing
-// transition shows the frame it began on until the screen is covered.
-constexpr long kFilledBeforeShot = 64;
+// the rasteriser writes none of its pixels and it is not sent to the screen.
+// A screenshot fills its own frame and the one before; one taken over a
+// closing transition needs the frame the transition began on filled too
+// (`screenshot NAME N` fills N frames), which the shot checks.
+constexpr long kFilledForShot = 2;
 
 bool frameIsSeen(const RunState& run, long frame)
 {
     if (run.options.drawAll || run.options.timing) {
         return true;
     }
-    const auto next = std::lower_bound(run.shotFrames.begin(), run.shotFrames.end(), frame);
-    return next != run.shotFrames.end() && *next - frame <= kFilledBeforeShot;
+    return std::any_of(run.shots.begin(), run.shots.end(), [frame](const auto& shot) {
+        return frame <= shot.first && shot.first - frame < shot.second;
+    });
 }
 
 void setFrameFilled(Game& game, bool filled)
@@ -479,7 +489,9 @@ int main(int argc, char** argv)
     run.scenario = std::move(*scenario);
     for (const ScenarioCommand& command : run.scenario.commands) {
         if (command.words[0] == "screenshot") {
-            run.shotFrames.push_back(command.frame);
+            const long filled =
+                command.words.size() > 2 ? std::stol(command.words[2]) : kFilledForShot;
+            run.shots.emplace_back(command.frame, std::max(filled, 1L));
         }
     }
     run.scratch = makeScratch(run);

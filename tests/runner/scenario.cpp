@@ -46,7 +46,7 @@ const std::map<std::string, std::pair<std::size_t, std::size_t>>& timedCommands(
 {
     static const std::map<std::string, std::pair<std::size_t, std::size_t>> table{
         {"connect", {1, 1}}, {"disconnect", {1, 1}}, {"press", {2, 2}},      {"release", {2, 2}},
-        {"tap", {2, 2}},     {"axis", {3, 3}},       {"screenshot", {1, 1}}, {"check", {3, 8}},
+        {"tap", {2, 2}},     {"axis", {3, 3}},       {"screenshot", {1, 2}}, {"check", {3, 8}},
         {"close", {0, 0}},   {"end", {0, 0}},        {"print", {1, 8}},      {"dialogue", {1, 1}},
         {"reward", {0, 0}},  {"flick", {3, 3}},      {"set", {2, 4}},
     };
@@ -157,6 +157,7 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             scenario.soakEveryScreen = words.size() == 3;
         } else if (head == "maxframes" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.maxFrames = value;
+
         } else if (head == "endgame" && words.size() == 1) {
             scenario.endGame = true;
         } else if (head == "onexit") {
@@ -206,6 +207,11 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             const std::size_t args = command.size() - 1;
             if (args < known->second.first || args > known->second.second) {
                 return fail("wrong number of arguments for '" + command[0] + "'");
+            }
+            long filled = 0;
+            if (command[0] == "screenshot" && args == 2 &&
+                !(parseLongWord(command[2], filled) && filled >= 1)) {
+                return fail("screenshot NAME [FRAMES], FRAMES at least 1");
             }
             for (long k = 0; k < count; ++k) {
                 scenario.commands.push_back({frame + k * gap, lineNumber, command});
