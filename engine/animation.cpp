@@ -131,7 +131,7 @@ AnimSet buildAnimSet(Game& game, const std::string& frameFolder, const AnimDescr
     AnimSet set;
     set.frames.reserve(described.frameNames.size());
     for (const std::string& name : described.frameNames) {
-        set.frames.push_back(createSprite(game, frameFolder + name, ORIGIN_CENTRE));
+        set.frames.push_back(createTrimmedSprite(game, frameFolder + name, ORIGIN_CENTRE));
     }
     for (const AnimEntry& entry : described.entries) {
         set.entries[static_cast<std::size_t>(set.entryCount)] = entry;

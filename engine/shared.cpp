@@ -23,6 +23,9 @@ constexpr unsigned kCellMinArea = 256U * 256U;
 constexpr unsigned kCell = 32;
 // Keep the cells only when they leave out at least this share of the picture.
 constexpr double kCellMinSaving = 0.2;
+// Texels of margin a trimmed picture keeps round its visible box: a screen
+// pixel of a frame drawn at a quarter of its size spans four.
+constexpr unsigned kTrimMargin = 4;
 // Pictures decoded side by side when several are loaded at once.
 constexpr std::size_t kDecodeBatch = 4;
 
@@ -38,7 +41,56 @@ struct DecodedPicture {
     ImageHandle image;
     bool opaque = false;
     std::vector<sfVertex> cells;
+    sfVector2u fileSize{0, 0}; // set when trimmed
+    sfVector2u offset{0, 0};
 };
+
+// Cuts a decoded picture down to the box of its visible pixels. The texels
+// kept are the same ones, placed where they were; what is cut was fully
+// transparent and drew nothing. Only a pixel whose centre falls on a texel's
+// edge may sample its neighbour now, as the rounding differs.
+void trimToVisible(DecodedPicture& picture)
+{
+    const sfVector2u size = sfImage_getSize(picture.image.get());
+    const sfUint8* pixels = sfImage_getPixelsPtr(picture.image.get());
+    unsigned left = size.x;
+    unsigned top = size.y;
+    unsigned right = 0;
+    unsigned bottom = 0;
+    for (unsigned y = 0; y < size.y; ++y) {
+        const sfUint8* row = pixels + static_cast<std::size_t>(y) * size.x * 4;
+        for (unsigned x = 0; x < size.x; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (left >= right) {
+        return; // nothing visible
+    }
+    // A transparent margin: a pixel on the box's edge still samples empty
+    // texels, not the edge ones repeated.
+    left -= std::min(left, kTrimMargin);
+    top -= std::min(top, kTrimMargin);
+    right = std::min(size.x, right + kTrimMargin);
+    bottom = std::min(size.y, bottom + kTrimMargin);
+    if (right - left == size.x && bottom - top == size.y) {
+        return; // nothing to cut
+    }
+    ImageHandle box(sfImage_create(right - left, bottom - top));
+    if (!box) {
+        return;
+    }
+    const sfIntRect area{static_cast<int>(left), static_cast<int>(top),
+                         static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    sfImage_copyImage(box.get(), picture.image.get(), 0, 0, area, sfFalse);
+    picture.image = std::move(box);
+    picture.fileSize = size;
+    picture.offset = sfVector2u{left, top};
+}
 
 // Looks at a decoded picture once: fully opaque, or which cells of it hold
 // any visible pixel (runs of such cells along a row become one quad).
@@ -97,16 +149,25 @@ void measureFill(DecodedPicture& picture)
 }
 
 // Safe on any thread: touches no GL object.
-DecodedPicture decodePicture(const std::string& path)
+DecodedPicture decodePicture(const std::string& path, bool trim)
 {
     DecodedPicture picture;
     if (fileExists(path)) {
         picture.image.reset(sfImage_createFromFile(path.c_str()));
     }
     if (picture.image) {
+        if (trim) {
+            trimToVisible(picture);
+        }
         measureFill(picture);
     }
     return picture;
+}
+
+// Trimmed pictures are kept apart from whole ones of the same file.
+std::string cacheKey(const std::string& path, bool trim)
+{
+    return trim ? path + "\n(trimmed)" : path;
 }
 
 // A new sprite on a texture already made, with what is known of its pixels.
@@ -126,21 +187,29 @@ Sprite spriteOn(std::shared_ptr<sfTexture> texture, const PictureCache::Entry& e
         }
     }
     sfSprite_setTexture(result.sprite.get(), result.texture.get(), sfTrue);
-    const sfVector2u size = sfTexture_getSize(result.texture.get());
+    const bool trimmed = entry.fileSize.x != 0;
+    const sfVector2u size = trimmed ? entry.fileSize : sfTexture_getSize(result.texture.get());
     const auto w = static_cast<float>(size.x);
     const auto h = static_cast<float>(size.y);
+    sfVector2f origin{0.0f, 0.0f};
     if (originMode == ORIGIN_CENTRE) {
-        sfSprite_setOrigin(result.sprite.get(), sfVector2f{w / 2.0f, h / 2.0f});
+        origin = sfVector2f{w / 2.0f, h / 2.0f};
     } else if (originMode == ORIGIN_FEET) {
-        sfSprite_setOrigin(result.sprite.get(), sfVector2f{w / 2.0f, h * 3.0f / 4.0f});
+        origin = sfVector2f{w / 2.0f, h * 3.0f / 4.0f};
+    }
+    // The whole picture's origin, seen from the trimmed box's corner.
+    origin.x -= static_cast<float>(entry.offset.x);
+    origin.y -= static_cast<float>(entry.offset.y);
+    if (origin.x != 0.0f || origin.y != 0.0f) {
+        sfSprite_setOrigin(result.sprite.get(), origin);
     }
     return result;
 }
 
 // A sprite of `path` if a live sprite already shows that file.
-bool cachedSprite(Game& game, const std::string& path, int originMode, Sprite& out)
+bool cachedSprite(Game& game, const std::string& path, bool trim, int originMode, Sprite& out)
 {
-    const auto found = game.pictures.entries.find(path);
+    const auto found = game.pictures.entries.find(cacheKey(path, trim));
     if (found == game.pictures.entries.end()) {
         return false;
     }
@@ -153,7 +222,7 @@ bool cachedSprite(Game& game, const std::string& path, int originMode, Sprite& o
     return true;
 }
 
-Sprite spriteFromPicture(Game& game, const std::string& path, DecodedPicture& picture,
+Sprite spriteFromPicture(Game& game, const std::string& path, bool trim, DecodedPicture& picture,
                          int originMode)
 {
     SharedTexture texture;
@@ -168,9 +237,11 @@ Sprite spriteFromPicture(Game& game, const std::string& path, DecodedPicture& pi
         result.sprite.reset(sfSprite_create());
         return result;
     }
-    PictureCache::Entry& entry = game.pictures.entries[path];
+    PictureCache::Entry& entry = game.pictures.entries[cacheKey(path, trim)];
     entry.texture = texture.handle;
     entry.opaque = picture.opaque;
+    entry.fileSize = picture.fileSize;
+    entry.offset = picture.offset;
     entry.cells.reset();
     if (!picture.cells.empty()) {
         entry.cells = std::make_shared<const std::vector<sfVertex>>(std::move(picture.cells));
@@ -193,14 +264,28 @@ bool sameColour(sfColor a, sfColor b)
 
 } // namespace
 
-Sprite createSprite(Game& game, const std::string& path, int originMode)
+namespace {
+
+Sprite makeSprite(Game& game, const std::string& path, bool trim, int originMode)
 {
     Sprite cached;
-    if (cachedSprite(game, path, originMode, cached)) {
+    if (cachedSprite(game, path, trim, originMode, cached)) {
         return cached;
     }
-    DecodedPicture picture = decodePicture(path);
-    return spriteFromPicture(game, path, picture, originMode);
+    DecodedPicture picture = decodePicture(path, trim);
+    return spriteFromPicture(game, path, trim, picture, originMode);
+}
+
+} // namespace
+
+Sprite createSprite(Game& game, const std::string& path, int originMode)
+{
+    return makeSprite(game, path, false, originMode);
+}
+
+Sprite createTrimmedSprite(Game& game, const std::string& path, int originMode)
+{
+    return makeSprite(game, path, true, originMode);
 }
 
 namespace {
@@ -237,17 +322,17 @@ std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& pa
     std::vector<Sprite> sprites(paths.size());
     std::vector<std::size_t> toDecode;
     for (std::size_t k = 0; k < paths.size(); ++k) {
-        if (!cachedSprite(game, paths[k], originMode, sprites[k])) {
+        if (!cachedSprite(game, paths[k], false, originMode, sprites[k])) {
             toDecode.push_back(k);
         }
     }
     inDecodeBatches(
-        toDecode.size(), [&](std::size_t k) { return decodePicture(paths[toDecode[k]]); },
+        toDecode.size(), [&](std::size_t k) { return decodePicture(paths[toDecode[k]], false); },
         [&](std::size_t k, DecodedPicture& picture) {
             const std::size_t slot = toDecode[k];
             // The same file twice in the list: the first one made it.
-            if (!cachedSprite(game, paths[slot], originMode, sprites[slot])) {
-                sprites[slot] = spriteFromPicture(game, paths[slot], picture, originMode);
+            if (!cachedSprite(game, paths[slot], false, originMode, sprites[slot])) {
+                sprites[slot] = spriteFromPicture(game, paths[slot], false, picture, originMode);
             }
         });
     return sprites;

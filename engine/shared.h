@@ -25,12 +25,20 @@ struct PictureCache {
         std::weak_ptr<sfTexture> texture;
         bool opaque = false;
         std::shared_ptr<const std::vector<sfVertex>> cells; // none when drawn whole
+        // A trimmed picture: the file's size and where the texture sits in it.
+        sfVector2u fileSize{0, 0};
+        sfVector2u offset{0, 0};
     };
     std::unordered_map<std::string, Entry> entries;
 };
 
 FontHandle createFont(Game& game, const std::string& path);
 Sprite createSprite(Game& game, const std::string& path, int originMode);
+// A sprite of the picture's visible part only, placed as the whole picture
+// would be: the same pixels on screen from a smaller texture, for pictures
+// mostly empty round a figure (animation frames) that are drawn only by
+// position, scale and colour. Its texture's size is the visible part's.
+Sprite createTrimmedSprite(Game& game, const std::string& path, int originMode);
 // The same for several pictures at once, decoded in parallel; in path order.
 std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths,
                                   int originMode);

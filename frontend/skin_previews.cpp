@@ -25,7 +25,7 @@ void loadSkinAnims(Game& game, const std::string& path, float scale)
         FrameAnim& anim = game.shop.skinPreviews[skin];
         const auto& names = list[skin];
         for (std::size_t i = 0; i < names.size(); ++i) {
-            anim.frames[i] = createSprite(game, names[i], ORIGIN_CENTRE);
+            anim.frames[i] = createTrimmedSprite(game, names[i], ORIGIN_CENTRE);
             sfSprite_setScale(anim.frames[i].get(), sfVector2f{scale, scale});
         }
         anim.frameCount = static_cast<int>(names.size());

@@ -90,3 +90,51 @@ TEST(PictureCache, ColouringOneSpriteLeavesTheOthersAlone)
     EXPECT_EQ(red.r, 255);
     EXPECT_EQ(white.g, 255) << "the colour is the sprite's own";
 }
+
+TEST(PictureCache, ATrimmedPictureKeepsItsPlaceAndLeavesTheWholeOneAlone)
+{
+    const PictureFiles files;
+    // A figure in the middle of an empty frame, as the animation frames are.
+    ImageHandle frame(sfImage_createFromColor(360, 440, sfColor{0, 0, 0, 0}));
+    for (unsigned y = 100; y < 300; ++y) {
+        for (unsigned x = 150; x < 250; ++x) {
+            sfImage_setPixel(frame.get(), x, y, sfWhite);
+        }
+    }
+    const std::string framePath = files / "frame.png";
+    sfImage_saveToFile(frame.get(), framePath.c_str());
+    ImageHandle empty(sfImage_createFromColor(64, 64, sfColor{0, 0, 0, 0}));
+    const std::string emptyPath = files / "empty.png";
+    sfImage_saveToFile(empty.get(), emptyPath.c_str());
+
+    auto game = makeScriptedGame(true);
+    for (const int origin : {ORIGIN_TOP_LEFT, ORIGIN_CENTRE, ORIGIN_FEET}) {
+        const Sprite whole = createSprite(*game, framePath, origin);
+        const Sprite trimmed = createTrimmedSprite(*game, framePath, origin);
+        // The box and a margin of 4 texels.
+        EXPECT_EQ(spriteTextureSize(trimmed).x, 108U);
+        EXPECT_EQ(spriteTextureSize(trimmed).y, 208U);
+        EXPECT_EQ(spriteTextureSize(whole).x, 360U) << "whole and trimmed are cached apart";
+        EXPECT_NE(whole.texture.get(), trimmed.texture.get());
+        // Drawn flipped and scaled, each texel lands where it did.
+        for (const Sprite* s : {&whole, &trimmed}) {
+            sfSprite_setScale(s->get(), sfVector2f{-0.25f, 0.25f});
+            sfSprite_setPosition(s->get(), sfVector2f{700.0f, 500.0f});
+        }
+        const sfTransform a = sfSprite_getTransform(whole.get());
+        const sfTransform b = sfSprite_getTransform(trimmed.get());
+        for (const sfVector2f texel :
+             {sfVector2f{146, 96}, sfVector2f{200, 200}, sfVector2f{253, 303}}) {
+            const sfVector2f there = sfTransform_transformPoint(&a, texel);
+            const sfVector2f here =
+                sfTransform_transformPoint(&b, sfVector2f{texel.x - 146.0f, texel.y - 96.0f});
+            EXPECT_FLOAT_EQ(here.x, there.x) << origin;
+            EXPECT_FLOAT_EQ(here.y, there.y) << origin;
+        }
+    }
+    // Nothing visible: nothing to trim to, the picture stays whole.
+    EXPECT_EQ(spriteTextureSize(createTrimmedSprite(*game, emptyPath, ORIGIN_CENTRE)).x, 64U);
+    // Visible to its edges: the same.
+    EXPECT_EQ(spriteTextureSize(createTrimmedSprite(*game, files / "small.png", ORIGIN_CENTRE)).x,
+              40U);
+}
