@@ -13,20 +13,28 @@ flock 4
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/log" &
 server=$!
 # The server writes its display number, with a line end, once it listens.
+# On a machine whose every core runs tests it can take many seconds to get
+# there (it compiles its keymap with a program of its own): wait on the clock,
+# long enough that only a server that cannot start fails the test.
 number=""
-for _ in $(seq 400); do
+started=$SECONDS
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if grep -q . "$tmp/display" 2>/dev/null && [ "$(tail -c 1 "$tmp/display" | od -An -c | tr -d ' ')" = '\n' ]; then
     number=$(head -n 1 "$tmp/display")
-    [ -S "/tmp/.X11-unix/X$number" ] && break
+    break
   fi
   sleep 0.05
 done
-if [ -z "$number" ] || [ ! -S "/tmp/.X11-unix/X$number" ]; then
+if [ -z "$number" ]; then
   echo "own_display: Xvfb did not start" >&2
   cat "$tmp/log" >&2
   kill "$server" 2>/dev/null
   rm -rf "$tmp"
   exit 1
+fi
+if [ $((SECONDS - started)) -ge 10 ]; then
+  echo "own_display: Xvfb took $((SECONDS - started)) s to start" >&2
 fi
 # A moment more: the socket can show before the server takes clients.
 sleep 0.1
@@ -35,7 +43,13 @@ flock -u 4
 exec 4>&-
 "$@"
 status=$?
+# A server going away removes its socket file late: one starting meanwhile on
+# the number just freed would lose its own. Stop them under the same lock.
+exec 4>"${TMPDIR:-/tmp}/kaleidra-own-display.lock"
+flock 4
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
+flock -u 4
+exec 4>&-
 rm -rf "$tmp"
 exit "$status"
