@@ -26,9 +26,10 @@ with_display() {
   fi
 }
 
-build_fuzz() {
-  CC=clang CXX=clang++ build build-fuzz -DKALEIDRA_FUZZ=ON -DKALEIDRA_DATA=OFF \
-    -DKALEIDRA_TREE="$here/build/game"
+# With sanitizers, and the fuzz targets beside the tests (clang only).
+build_sanitize() {
+  CC=clang CXX=clang++ build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_FUZZ=ON \
+    -DKALEIDRA_DATA=OFF -DKALEIDRA_TREE="$here/build/game"
 }
 
 # Runs every fuzz target from the data tree's text files with the given limit,
@@ -43,17 +44,17 @@ run_fuzzers() {
     mkdir -p "$corpus/$target"
     cp "$corpus"/*.txt "$corpus/$target/" 2>/dev/null || true
     # The readers make plain records, no picture: no display is needed.
-    ASAN_OPTIONS=detect_leaks=0 "build-fuzz/tests/fuzz/$target-fuzz" "$@" -close_fd_mask=1 \
-      "$corpus/$target" >"build-fuzz/$target-fuzz.log" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0 "build-sanitize/tests/fuzz/$target-fuzz" "$@" -close_fd_mask=1 \
+      "$corpus/$target" >"build-sanitize/$target-fuzz.log" 2>&1 &
     pids+=($!)
   done
   local i=0
   for target in $fuzz_targets; do
     echo "== fuzzing the $target reader"
     if wait "${pids[$i]}"; then
-      tail -n 1 "build-fuzz/$target-fuzz.log"
+      tail -n 1 "build-sanitize/$target-fuzz.log"
     else
-      tail -n 40 "build-fuzz/$target-fuzz.log"
+      tail -n 40 "build-sanitize/$target-fuzz.log"
       status=1
     fi
     i=$((i + 1))
@@ -77,9 +78,7 @@ play)
 test)
   bash tools/setup.sh
   build build
-  build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
-    -DKALEIDRA_TREE="$here/build/game"
-  build_fuzz
+  build_sanitize
   export ALSOFT_DRIVERS=null
   # The X and GL libraries keep a few allocations per window until exit.
   export ASAN_OPTIONS=detect_leaks=0
@@ -95,14 +94,13 @@ test)
 fuzz)
   bash tools/setup.sh
   build build
-  build_fuzz
+  build_sanitize
   run_fuzzers -runs="${KALEIDRA_FUZZ_RUNS:-1000000}"
   ;;
 soak)
   bash tools/setup.sh
   build build
-  build build-sanitize -DKALEIDRA_SANITIZE=ON -DKALEIDRA_DATA=OFF \
-    -DKALEIDRA_TREE="$here/build/game"
+  build_sanitize
   export ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0
   for scenario in tests/soak/soak.scn tests/soak/soak_end.scn; do
     with_display build-sanitize/tests/kaleidra-scenario --tree build/game \
