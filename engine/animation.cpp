@@ -129,10 +129,12 @@ AnimDescription parseAnimDescription(const std::string& fileName, std::string_vi
 AnimSet buildAnimSet(Game& game, const std::string& frameFolder, const AnimDescription& described)
 {
     AnimSet set;
-    set.frames.reserve(described.frameNames.size());
+    std::vector<std::string> paths;
+    paths.reserve(described.frameNames.size());
     for (const std::string& name : described.frameNames) {
-        set.frames.push_back(createTrimmedSprite(game, frameFolder + name, ORIGIN_CENTRE));
+        paths.push_back(frameFolder + name);
     }
+    set.frames = createTrimmedSprites(game, paths, ORIGIN_CENTRE);
     for (const AnimEntry& entry : described.entries) {
         set.entries[static_cast<std::size_t>(set.entryCount)] = entry;
         ++set.entryCount;

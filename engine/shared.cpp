@@ -315,27 +315,39 @@ template <class Work, class Use> void inDecodeBatches(std::size_t count, Work wo
     }
 }
 
-} // namespace
-
-std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths, int originMode)
+std::vector<Sprite> makeSprites(Game& game, const std::vector<std::string>& paths, bool trim,
+                                int originMode)
 {
     std::vector<Sprite> sprites(paths.size());
     std::vector<std::size_t> toDecode;
     for (std::size_t k = 0; k < paths.size(); ++k) {
-        if (!cachedSprite(game, paths[k], false, originMode, sprites[k])) {
+        if (!cachedSprite(game, paths[k], trim, originMode, sprites[k])) {
             toDecode.push_back(k);
         }
     }
     inDecodeBatches(
-        toDecode.size(), [&](std::size_t k) { return decodePicture(paths[toDecode[k]], false); },
+        toDecode.size(), [&](std::size_t k) { return decodePicture(paths[toDecode[k]], trim); },
         [&](std::size_t k, DecodedPicture& picture) {
             const std::size_t slot = toDecode[k];
             // The same file twice in the list: the first one made it.
-            if (!cachedSprite(game, paths[slot], false, originMode, sprites[slot])) {
-                sprites[slot] = spriteFromPicture(game, paths[slot], false, picture, originMode);
+            if (!cachedSprite(game, paths[slot], trim, originMode, sprites[slot])) {
+                sprites[slot] = spriteFromPicture(game, paths[slot], trim, picture, originMode);
             }
         });
     return sprites;
+}
+
+} // namespace
+
+std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths, int originMode)
+{
+    return makeSprites(game, paths, false, originMode);
+}
+
+std::vector<Sprite> createTrimmedSprites(Game& game, const std::vector<std::string>& paths,
+                                         int originMode)
+{
+    return makeSprites(game, paths, true, originMode);
 }
 
 void decodePictures(const std::vector<std::string>& paths,

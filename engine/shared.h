@@ -42,6 +42,8 @@ Sprite createTrimmedSprite(Game& game, const std::string& path, int originMode);
 // The same for several pictures at once, decoded in parallel; in path order.
 std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths,
                                   int originMode);
+std::vector<Sprite> createTrimmedSprites(Game& game, const std::vector<std::string>& paths,
+                                         int originMode);
 // Decodes the files a few at a time on threads of their own, where
 // `onThread` (if any) may look at each picture (touching nothing but its own
 // results), then hands each, in path order, to `use` on this thread (null

@@ -36,7 +36,7 @@ fi
 if [ $((SECONDS - started)) -ge 10 ]; then
   echo "own_display: Xvfb took $((SECONDS - started)) s to start" >&2
 fi
-# A moment more: the socket can show before the server takes clients.
+# A moment more before the first client, as the server settles.
 sleep 0.1
 export DISPLAY=":$number"
 flock -u 4

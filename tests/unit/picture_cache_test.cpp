@@ -116,6 +116,8 @@ TEST(PictureCache, ATrimmedPictureKeepsItsPlaceAndLeavesTheWholeOneAlone)
         EXPECT_EQ(spriteTextureSize(trimmed).y, 208U);
         EXPECT_EQ(spriteTextureSize(whole).x, 360U) << "whole and trimmed are cached apart";
         EXPECT_NE(whole.texture.get(), trimmed.texture.get());
+        const std::vector<Sprite> batch = createTrimmedSprites(*game, {framePath}, origin);
+        EXPECT_EQ(batch[0].texture.get(), trimmed.texture.get());
         // Drawn flipped and scaled, each texel lands where it did.
         for (const Sprite* s : {&whole, &trimmed}) {
             sfSprite_setScale(s->get(), sfVector2f{-0.25f, 0.25f});
