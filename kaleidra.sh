@@ -82,6 +82,10 @@ test)
   export ALSOFT_DRIVERS=null
   # The X and GL libraries keep a few allocations per window until exit.
   export ASAN_OPTIONS=detect_leaks=0
+  # Every test process decodes and frees pictures of megabytes: mapped in
+  # huge pages, the kernel zeroes them in 2-MB steps instead of 4-KB ones
+  # (a third of the normal build's system time). ASan's allocator ignores it.
+  export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
   status=0
   for dir in build build-sanitize; do
     echo "== tests in $dir"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Assembles the run-time data tree: hand-written files from data/, pictures
 # from the art generator, sounds from the synthesiser, fonts from Debian.
-# usage: build_data.sh SOURCE_DIR TREE CACHE JPEG_TOOL
+# usage: build_data.sh SOURCE_DIR TREE CACHE CONVERT_TOOL
 set -euo pipefail
-src=$1 tree=$2 cache=$3 jpeg_tool=$4
+src=$1 tree=$2 cache=$3 convert_tool=$4
 python=${PYTHON3:-python3}
 
 mkdir -p "$tree" "$cache" "$tree/Save" "$tree/bin"
@@ -34,7 +34,7 @@ font /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf Dialogues/Police
 font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf Dialogues/Polices/Clair.ttf
 
 if [ -f "$src/tools/art/make_art.py" ]; then
-  "$python" "$src/tools/art/make_art.py" --out "$tree" --cache "$cache/art" --jpeg-tool "$jpeg_tool"
+  "$python" "$src/tools/art/make_art.py" --out "$tree" --cache "$cache/art" --convert-tool "$convert_tool"
 fi
 if [ -f "$src/tools/sound/make_sounds.py" ]; then
   "$python" "$src/tools/sound/make_sounds.py" --out "$tree" --cache "$cache/sound"

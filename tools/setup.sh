@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
-  libcsfml-dev libx11-dev libopenal-dev
+  libcsfml-dev libx11-dev libopenal-dev zlib1g-dev
   googletest libgtest-dev
   xvfb xauth
   python3 librsvg2-bin sox libsox-fmt-all

@@ -9,6 +9,7 @@
 #include "story/end_game.h"
 #include "tests/runner/bare_round.h"
 #include "tests/runner/soak.h"
+#include "tools/png/png_write.h"
 
 #include <GL/gl.h>
 
@@ -273,7 +274,10 @@ void takeScreenshot(Game& game, RunState& run, const std::string& name)
     ImageHandle image(sfTexture_copyToImage(texture.get()));
     fs::create_directories(run.options.out);
     const fs::path path = run.options.out / name;
-    if (sfImage_saveToFile(image.get(), path.string().c_str()) == 0) {
+    // zlib's fastest level: SFML's own writer took longer than the whole
+    // rest of a scenario.
+    const sfVector2u shot = sfImage_getSize(image.get());
+    if (!writePng(path.string(), sfImage_getPixelsPtr(image.get()), shot.x, shot.y, 1)) {
         std::printf("FAIL cannot write screenshot %s\n", path.string().c_str());
     }
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -28,8 +30,11 @@ Music makeMusic(const std::string& path)
 
 struct VolumeTest : testing::Test {
     std::unique_ptr<Game> game = makeScriptedGame(false);
-    std::string wav =
-        (std::filesystem::temp_directory_path() / "kaleidra-volume-test.wav").string();
+    // One file per process: ctest runs each of these tests in its own process,
+    // side by side, and another build's tests may run at the same time.
+    std::string wav = (std::filesystem::temp_directory_path() /
+                       ("kaleidra-volume-test-" + std::to_string(getpid()) + ".wav"))
+                          .string();
 
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws Kaleidra's pictures into the data tree.
 
-    python3 tools/art/make_art.py --out TREE --cache CACHEDIR [--jpeg-tool PATH] [--jobs N]
+    python3 tools/art/make_art.py --out TREE --cache CACHEDIR --convert-tool PATH [--jobs N]
 
 Only pictures whose SVG changed, or whose file is missing, are rendered again.
 """
@@ -22,14 +22,15 @@ def main() -> int:
     ap = argparse.ArgumentParser(description="Draws Kaleidra's pictures.")
     ap.add_argument("--out", required=True, type=Path, help="data tree root")
     ap.add_argument("--cache", required=True, type=Path, help="where SVG sources are kept")
-    ap.add_argument("--jpeg-tool", help="converter run as TOOL in.png out.jpg")
+    ap.add_argument("--convert-tool", required=True,
+                    help="run as TOOL in.png out.png|out.jpg to write each picture")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     args = ap.parse_args()
 
     start = time.monotonic()
     try:
         outputs = all_outputs()
-        rendered, fresh = build(outputs, args.out, args.cache, args.jpeg_tool,
+        rendered, fresh = build(outputs, args.out, args.cache, args.convert_tool,
                                 max(1, args.jobs))
     except ArtError as e:
         print(f"make_art: error:\n{e}", file=sys.stderr)

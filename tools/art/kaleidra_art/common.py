@@ -330,10 +330,6 @@ class Output:
     width: int
     height: int
 
-    @property
-    def is_jpeg(self) -> bool:
-        return self.path.lower().endswith((".jpg", ".jpeg"))
-
 
 class ArtError(Exception):
     pass
@@ -361,6 +357,11 @@ def _svg_file(cache: Path, o: Output) -> Path:
     return cache / "svg" / (o.path + ".svg")
 
 
+# Bumped when the way a rendered picture is written changes, so that pictures
+# rendered the old way are written again.
+_ENCODING = "imgconv: unfiltered PNG rows at zlib's best level"
+
+
 def _is_fresh(o: Output, tree: Path, cache: Path) -> bool:
     try:
         old = _svg_file(cache, o).read_text(encoding="utf-8")
@@ -369,35 +370,33 @@ def _is_fresh(o: Output, tree: Path, cache: Path) -> bool:
     return old == o.svg and (tree / o.path).exists()
 
 
-def _render(o: Output, tree: Path, cache: Path, jpeg_tool: str | None) -> None:
+def _render(o: Output, tree: Path, cache: Path, convert_tool: str) -> None:
     svg_file = _svg_file(cache, o)
     target = tree / o.path
     svg_file.parent.mkdir(parents=True, exist_ok=True)
     target.parent.mkdir(parents=True, exist_ok=True)
     svg_file.write_text(o.svg, encoding="utf-8")
-    if o.is_jpeg:
-        png = cache / "png" / (o.path + ".png")
-        png.parent.mkdir(parents=True, exist_ok=True)
-        tmp = target.with_name("." + target.stem + ".tmp" + target.suffix)
-    else:
-        png = tmp = target.with_name("." + target.name + ".tmp")
+    # rsvg-convert's PNG, then the converter writes the picture the game opens.
+    png = target.with_name("." + target.name + ".rsvg.png")
+    tmp = target.with_name("." + target.stem + ".tmp" + target.suffix)
     try:
         _run(["rsvg-convert", "-f", "png", "-o", str(png), str(svg_file)], o.path)
         size = _png_size(png)
         if size != (o.width, o.height):
             raise ArtError(f"{o.path}: rendered {size[0]}x{size[1]}, "
                            f"expected {o.width}x{o.height}")
-        if o.is_jpeg:
-            _run([jpeg_tool, str(png), str(tmp)], o.path)
+        _run([convert_tool, str(png), str(tmp)], o.path)
         os.replace(tmp, target)
     except BaseException:
         # Forget the SVG so the next run tries this picture again.
         svg_file.unlink(missing_ok=True)
         tmp.unlink(missing_ok=True)
         raise
+    finally:
+        png.unlink(missing_ok=True)
 
 
-def build(outputs: list[Output], tree: Path, cache: Path, jpeg_tool: str | None = None,
+def build(outputs: list[Output], tree: Path, cache: Path, convert_tool: str,
           jobs: int | None = None) -> tuple[int, int]:
     """Renders what changed, in parallel. Returns (rendered, up to date)."""
     seen: dict[str, str] = {}
@@ -406,15 +405,15 @@ def build(outputs: list[Output], tree: Path, cache: Path, jpeg_tool: str | None 
         if key in seen:
             raise ArtError(f"two pictures write {o.path} (and {seen[key]})")
         seen[key] = o.path
+    encoding = cache / "encoding"
+    if not encoding.exists() or encoding.read_text(encoding="utf-8") != _ENCODING:
+        shutil.rmtree(cache / "svg", ignore_errors=True)
     todo = [o for o in outputs if not _is_fresh(o, tree, cache)]
     if todo and shutil.which("rsvg-convert") is None:
         raise ArtError("rsvg-convert not found (Debian package librsvg2-bin)")
-    jpegs = [o.path for o in todo if o.is_jpeg]
-    if jpegs and not jpeg_tool:
-        raise ArtError(f"--jpeg-tool is needed to write {', '.join(jpegs)}")
     errors: list[str] = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 1) as pool:
-        futures = [pool.submit(_render, o, tree, cache, jpeg_tool) for o in todo]
+        futures = [pool.submit(_render, o, tree, cache, convert_tool) for o in todo]
         for fut in futures:
             try:
                 fut.result()
@@ -422,4 +421,6 @@ def build(outputs: list[Output], tree: Path, cache: Path, jpeg_tool: str | None 
                 errors.append(str(e))
     if errors:
         raise ArtError("\n".join(errors))
+    cache.mkdir(parents=True, exist_ok=True)
+    encoding.write_text(_ENCODING, encoding="utf-8")
     return len(todo), len(outputs) - len(todo)
