@@ -112,21 +112,29 @@ struct CellInfo {
     std::size_t hash = 0;
 };
 
-// Cell (left, top) with its border, as it goes in a slot.
+// Cell (left, top) with its border, as it goes in a slot. The cell starts
+// inside the picture.
 void copySlot(const sfImage* image, unsigned left, unsigned top, unsigned slotSize,
               std::vector<sfUint8>& slot)
 {
     const sfVector2u size = sfImage_getSize(image);
     const sfUint8* pixels = sfImage_getPixelsPtr(image);
+    // Slot column x shows picture column left + x - 1. Those inside the
+    // picture are one run; outside, a texture repeats its edge.
+    const unsigned inFrom = left == 0 ? 1 : 0;
+    const unsigned inTo = std::min(slotSize, size.x + 1 - left);
     for (unsigned y = 0; y < slotSize; ++y) {
-        // Outside the picture a texture repeats its edge.
         const auto sy = static_cast<std::size_t>(
             std::clamp(static_cast<long>(top + y) - 1, 0L, static_cast<long>(size.y) - 1));
-        for (unsigned x = 0; x < slotSize; ++x) {
-            const auto sx = static_cast<std::size_t>(
-                std::clamp(static_cast<long>(left + x) - 1, 0L, static_cast<long>(size.x) - 1));
-            std::memcpy(slot.data() + (static_cast<std::size_t>(y) * slotSize + x) * 4,
-                        pixels + (sy * size.x + sx) * 4, 4);
+        const sfUint8* row = pixels + sy * size.x * 4;
+        sfUint8* out = slot.data() + static_cast<std::size_t>(y) * slotSize * 4;
+        for (unsigned x = 0; x < inFrom; ++x) {
+            std::memcpy(out + x * 4, row, 4);
+        }
+        std::memcpy(out + inFrom * 4, row + (left + inFrom - 1) * std::size_t{4},
+                    (inTo - inFrom) * std::size_t{4});
+        for (unsigned x = inTo; x < slotSize; ++x) {
+            std::memcpy(out + x * 4, row + (size.x - 1) * std::size_t{4}, 4);
         }
     }
 }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMapOwnBlocksFrom = 128 * 1024; // bytes
+constexpr int kKeepFreeHeapTop = 8 * 1024 * 1024; // bytes
 
 bool scripted(const Game& game)
 {
@@ -81,6 +82,10 @@ void platformInit(Game& game)
     // with the first ones freed, and later ones then stay in the heap,
     // freed but still resident: a fixed threshold gives them back at once.
     mallopt(M_MMAP_THRESHOLD, kMapOwnBlocksFrom);
+    // Fixing that threshold also fixes the heap's trim threshold at 128 KB:
+    // the blocks a frame allocates and frees then shrink and regrow the heap
+    // every frame, each time faulting its pages in afresh.
+    mallopt(M_TRIM_THRESHOLD, kKeepFreeHeapTop);
     if (!platform.fixedSeed) {
         platform.seed = static_cast<std::uint32_t>(std::time(nullptr));
     }
@@ -157,8 +162,11 @@ bool pollEvent(Game& game, sfEvent& event)
     Devices& platform = game.platform;
     if (scripted(game)) {
         // The real window's own events (focus, resize) are drained unseen.
-        sfEvent ignored;
-        while (game.window && sfRenderWindow_pollEvent(game.window.get(), &ignored) != 0) {
+        if (platform.windowDrainedOn != platform.frameNumber) {
+            platform.windowDrainedOn = platform.frameNumber;
+            sfEvent ignored;
+            while (game.window && sfRenderWindow_pollEvent(game.window.get(), &ignored) != 0) {
+            }
         }
         if (platform.scriptedEvents.empty()) {
             return false;

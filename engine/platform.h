@@ -63,6 +63,9 @@ struct Devices {
     double scriptedStep = kScriptedStep; // seconds each scripted frame lasts
     long frameNumber = 0;
     bool frameLimit = true;
+    // The frame the real window's own events were last drained on: once a
+    // frame is enough, and each drain also polls every joystick slot.
+    long windowDrainedOn = -1;
 
     // Called just before each display (screenshots and checks of the runner).
     std::function<void(Game&)> beforeDisplay;
