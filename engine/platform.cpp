@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kMapOwnBlocksFrom = 128 * 1024; // bytes
+constexpr int kMapOwnBlocksFrom = 128 * 1024;     // bytes
 constexpr int kKeepFreeHeapTop = 8 * 1024 * 1024; // bytes
 
 bool scripted(const Game& game)
