@@ -331,7 +331,7 @@ void drawAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float 
     sfTransform_translate(&transform, x, y);
     if (picture.opaque) {
         const sfRenderStates states{sfBlendNone, transform, atlas.texture.get(), nullptr};
-        sfRenderWindow_drawVertexArray(window, picture.opaque.get(), &states);
+        drawUnblended(window, picture.opaque.get(), states);
     }
     if (picture.blended) {
         const sfRenderStates states{sfBlendAlpha, transform, atlas.texture.get(), nullptr};

@@ -4,6 +4,8 @@
 #include "engine/platform.h"
 #include "engine/text_utf.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <thread>
@@ -475,11 +477,36 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
         }
         if (sprite.opaque && colour.a == 255) {
             const sfRenderStates states{sfBlendNone, sfTransform_Identity, nullptr, nullptr};
-            sfRenderWindow_drawSprite(window, sprite.get(), &states);
+            drawUnblended(window, sprite.get(), states);
             return;
         }
     }
     sfRenderWindow_drawSprite(window, sprite.get(), nullptr);
+}
+
+namespace {
+
+template <typename Draw> void withBlendingOff(sfRenderWindow* window, Draw draw)
+{
+    // The window's context must be the current one for the GL calls; SFML
+    // turns blending on only when it resets its own states, so it is put back.
+    sfRenderWindow_setActive(window, sfTrue);
+    glDisable(GL_BLEND);
+    draw();
+    glEnable(GL_BLEND);
+}
+
+} // namespace
+
+void drawUnblended(sfRenderWindow* window, const sfVertexArray* vertices,
+                   const sfRenderStates& states)
+{
+    withBlendingOff(window, [&] { sfRenderWindow_drawVertexArray(window, vertices, &states); });
+}
+
+void drawUnblended(sfRenderWindow* window, const sfSprite* sprite, const sfRenderStates& states)
+{
+    withBlendingOff(window, [&] { sfRenderWindow_drawSprite(window, sprite, &states); });
 }
 
 void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* window)

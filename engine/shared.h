@@ -60,6 +60,13 @@ Music createMusic(Game& game, const std::string& path);
 void setTextString(Text& text, const std::string& utf8);
 
 void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWindow* window);
+// Draws an opaque picture (sfBlendNone states) with the blending stage off.
+// SFML keeps GL blending enabled for every mode and gets "none" from the
+// factors one and zero, which a software rasteriser still computes: it
+// reads back every pixel under the picture, about half of its cost.
+void drawUnblended(sfRenderWindow* window, const sfVertexArray* vertices,
+                   const sfRenderStates& states);
+void drawUnblended(sfRenderWindow* window, const sfSprite* sprite, const sfRenderStates& states);
 void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* window);
 
 // Size of a sprite's texture (0 x 0 for a stand-in of a missing file).

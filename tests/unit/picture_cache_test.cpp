@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -139,4 +140,69 @@ TEST(PictureCache, ATrimmedPictureKeepsItsPlaceAndLeavesTheWholeOneAlone)
     // Visible to its edges: the same.
     EXPECT_EQ(spriteTextureSize(createTrimmedSprite(*game, files / "small.png", ORIGIN_CENTRE)).x,
               40U);
+}
+
+// A picture drawn by its cells, and an opaque one drawn with blending off,
+// must show what the whole picture drawn blended shows, pixel for pixel,
+// tinted and see-through too.
+TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
+{
+    ScratchDir scratch{"", {}};
+    // A solid block and a see-through gradient in a mostly empty picture;
+    // drawn 50 px up so that both show in the small window.
+    ImageHandle sparse(sfImage_createFromColor(320, 256, sfColor{0, 0, 0, 0}));
+    ImageHandle solid(sfImage_createFromColor(320, 256, sfColor{0, 0, 0, 255}));
+    for (unsigned y = 0; y < 256; ++y) {
+        for (unsigned x = 0; x < 320; ++x) {
+            const sfColor shade{static_cast<sfUint8>(x * 2), 90, static_cast<sfUint8>(y), 255};
+            sfImage_setPixel(solid.get(), x, y, shade);
+            if (x < 96 && y < 96) {
+                sfImage_setPixel(sparse.get(), x, y, shade);
+            } else if (x >= 224 && y >= 128) {
+                sfImage_setPixel(
+                    sparse.get(), x, y,
+                    sfColor{200, static_cast<sfUint8>(x), 40, static_cast<sfUint8>((y - 128) * 2)});
+            }
+        }
+    }
+    auto game = makeScriptedGame(true);
+    const auto shoot = [&](const auto& draw) {
+        sfRenderWindow_clear(game->window.get(), sfColor{30, 160, 220, 255});
+        draw();
+        TextureHandle shot(sfTexture_create(320, 180)); // the window's size
+        sfTexture_updateFromRenderWindow(shot.get(), game->window.get(), 0, 0);
+        ImageHandle image(sfTexture_copyToImage(shot.get()));
+        const sfUint8* p = sfImage_getPixelsPtr(image.get());
+        return std::vector<sfUint8>(p, p + 320 * 180 * 4);
+    };
+    TextureHandle sparseWhole(sfTexture_createFromImage(sparse.get(), nullptr));
+    SpriteHandle sparsePlain(sfSprite_create());
+    sfSprite_setTexture(sparsePlain.get(), sparseWhole.get(), sfTrue);
+    const auto drawSparsePlain = [&] {
+        sfRenderWindow_drawSprite(game->window.get(), sparsePlain.get(), nullptr);
+    };
+    const auto blendedBefore = shoot(drawSparsePlain);
+    for (const sfImage* picture : {sparse.get(), solid.get()}) {
+        const std::string path =
+            (scratch.root() / (picture == solid.get() ? "solid.png" : "sparse.png")).string();
+        ASSERT_TRUE(sfImage_saveToFile(picture, path.c_str()));
+        const Sprite drawn = createSprite(*game, path, ORIGIN_TOP_LEFT);
+        ASSERT_TRUE(picture == solid.get() ? drawn.opaque : static_cast<bool>(drawn.cells));
+        TextureHandle whole(sfTexture_createFromImage(picture, nullptr));
+        SpriteHandle plain(sfSprite_create());
+        sfSprite_setTexture(plain.get(), whole.get(), sfTrue);
+        for (const sfColor tint :
+             {sfWhite, sfColor{255, 128, 0, 255}, sfColor{255, 255, 255, 140}}) {
+            sfSprite_setColor(drawn.get(), tint);
+            sfSprite_setColor(plain.get(), tint);
+            const auto byGame =
+                shoot([&] { drawSprite(drawn, 7.0f, -50.0f, 0.0f, game->window.get()); });
+            const auto byWhole = shoot([&] {
+                sfSprite_setPosition(plain.get(), sfVector2f{7.0f, -50.0f});
+                sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
+            });
+            EXPECT_TRUE(byGame == byWhole) << path << " tint " << int(tint.g) << " " << int(tint.a);
+        }
+    }
+    EXPECT_TRUE(shoot(drawSparsePlain) == blendedBefore) << "blending is back on afterwards";
 }
