@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int kMapOwnBlocksFrom = 128 * 1024;     // bytes
-constexpr int kKeepFreeHeapTop = 8 * 1024 * 1024; // bytes
+constexpr int kMapOwnBlocksFrom = 128 * 1024; // bytes
 
 bool scripted(const Game& game)
 {
@@ -82,10 +81,6 @@ void platformInit(Game& game)
     // with the first ones freed, and later ones then stay in the heap,
     // freed but still resident: a fixed threshold gives them back at once.
     mallopt(M_MMAP_THRESHOLD, kMapOwnBlocksFrom);
-    // Fixing that threshold also fixes the heap's trim threshold at 128 KB:
-    // the blocks a frame allocates and frees then shrink and regrow the heap
-    // every frame, each time faulting its pages in afresh.
-    mallopt(M_TRIM_THRESHOLD, kKeepFreeHeapTop);
     if (!platform.fixedSeed) {
         platform.seed = static_cast<std::uint32_t>(std::time(nullptr));
     }
