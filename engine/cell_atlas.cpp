@@ -1,5 +1,6 @@
 #include "engine/cell_atlas.h"
 
+#include "engine/linear_fill.h"
 #include "engine/platform.h"
 #include "engine/shared.h"
 
@@ -211,7 +212,8 @@ unsigned powerOfTwoFrom(unsigned n)
 }
 
 template <class Next>
-CellAtlas packPictures(std::size_t count, unsigned cell, std::size_t mostSlots, Next next)
+CellAtlas packPictures(std::size_t count, unsigned cell, std::size_t mostSlots,
+                       std::shared_ptr<FillShaders> fill, Next next)
 {
     CellAtlas atlas;
     atlas.pictures.resize(count);
@@ -237,6 +239,10 @@ CellAtlas packPictures(std::size_t count, unsigned cell, std::size_t mostSlots, 
         atlas.pictures.resize(count);
         return atlas;
     }
+    if (fill) {
+        storeAsBgra(atlas.texture.get());
+        atlas.fill = std::move(fill);
+    }
     for (std::size_t i = 0; i < packer.strips.size(); ++i) {
         sfTexture_updateFromPixels(atlas.texture.get(), packer.strips[i].data(), packer.stripWidth,
                                    slotSize, 0, static_cast<unsigned>(i) * slotSize);
@@ -252,7 +258,8 @@ CellAtlas createCellAtlas(Game& game, const std::vector<std::string>& paths)
     // The cells are looked at on the decoding threads; only the packing,
     // which shares the slots, runs here.
     std::vector<std::vector<CellInfo>> cells(paths.size());
-    return packPictures(paths.size(), kAtlasCell, SIZE_MAX, [&](const auto& add) {
+    std::shared_ptr<FillShaders> shaders = fillShadersOf(game);
+    return packPictures(paths.size(), kAtlasCell, SIZE_MAX, shaders, [&](const auto& add) {
         decodePictures(
             paths,
             [&cells](std::size_t k, const sfImage* image) {
@@ -274,13 +281,17 @@ CellAtlas cellAtlasOf(const std::vector<const Sprite*>& sprites)
 {
     // Small pictures stay whole: one cell each, drawn as the sprite would be.
     unsigned cell = 1;
+    std::shared_ptr<FillShaders> fill;
     for (const Sprite* sprite : sprites) {
         if (sprite != nullptr) {
             const sfVector2u size = spriteTextureSize(*sprite);
             cell = std::max({cell, size.x, size.y});
+            if (!fill) {
+                fill = sprite->fill;
+            }
         }
     }
-    return packPictures(sprites.size(), cell, sprites.size(), [&](const auto& add) {
+    return packPictures(sprites.size(), cell, sprites.size(), fill, [&](const auto& add) {
         for (std::size_t k = 0; k < sprites.size(); ++k) {
             const sfTexture* texture = sprites[k] != nullptr ? sprites[k]->texture.get() : nullptr;
             const ImageHandle image(texture != nullptr ? sfTexture_copyToImage(texture) : nullptr);
@@ -310,13 +321,21 @@ void appendAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, floa
     }
 }
 
-void drawAtlasBatch(const CellAtlas& atlas, const sfVertexArray* batch, sfRenderWindow* window)
+void drawAtlasBatch(const CellAtlas& atlas, sfVertexArray* batch, sfRenderWindow* window)
 {
     if (!atlas || window == nullptr || batch == nullptr ||
         sfVertexArray_getVertexCount(batch) == 0) {
         return;
     }
     const sfRenderStates states{sfBlendAlpha, sfTransform_Identity, atlas.texture.get(), nullptr};
+    // A cell's corners are its picture's plus whole pixels: any vertex tells.
+    const std::optional<sfVector2f> view = pixelExactView(window);
+    bool fits = view.has_value();
+    const std::size_t count = sfVertexArray_getVertexCount(batch);
+    for (std::size_t i = 0; fits && i < count; ++i) {
+        fits = !onHalfPixel(*view, sfVertexArray_getVertex(batch, i)->position);
+    }
+    useFillShader(fits ? atlas.fill.get() : nullptr, sfWhite);
     sfRenderWindow_drawVertexArray(window, batch, &states);
 }
 
@@ -329,6 +348,9 @@ void drawAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float 
     const CellAtlas::Picture& picture = atlas.pictures[index];
     sfTransform transform = sfTransform_Identity;
     sfTransform_translate(&transform, x, y);
+    const std::optional<sfVector2f> view = pixelExactView(window);
+    useFillShader(view && !onHalfPixel(*view, sfVector2f{x, y}) ? atlas.fill.get() : nullptr,
+                  sfWhite);
     if (picture.opaque) {
         const sfRenderStates states{sfBlendNone, transform, atlas.texture.get(), nullptr};
         drawUnblended(window, picture.opaque.get(), states);

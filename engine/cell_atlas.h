@@ -7,6 +7,7 @@
 
 #include "engine/handles.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct CellAtlas {
         VertexArrayHandle opaque; // cells without any see-through pixel: no blending
         VertexArrayHandle blended;
     };
-    std::vector<Picture> pictures; // in path order; a missing file draws nothing
+    std::vector<Picture> pictures;     // in path order; a missing file draws nothing
+    std::shared_ptr<FillShaders> fill; // the texture stored for them, or none
 
     explicit operator bool() const { return texture != nullptr; }
 };
@@ -38,4 +40,4 @@ void drawAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float 
 // order, blended.
 void appendAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float y,
                         sfVertexArray* out);
-void drawAtlasBatch(const CellAtlas& atlas, const sfVertexArray* batch, sfRenderWindow* window);
+void drawAtlasBatch(const CellAtlas& atlas, sfVertexArray* batch, sfRenderWindow* window);

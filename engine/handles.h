@@ -36,6 +36,9 @@ using WindowHandle = Handle<sfRenderWindow, sfRenderWindow_destroy>;
 using RectangleHandle = Handle<sfRectangleShape, sfRectangleShape_destroy>;
 using ImageHandle = Handle<sfImage, sfImage_destroy>;
 using VertexArrayHandle = Handle<sfVertexArray, sfVertexArray_destroy>;
+using ShaderHandle = Handle<sfShader, sfShader_destroy>;
+
+struct FillShaders; // engine/linear_fill.h
 
 // Sprites made from the same file share one texture (the picture cache,
 // shared.h, finds it): the texture goes with the last sprite that shows it.
@@ -63,6 +66,7 @@ struct Sprite {
     SpriteHandle sprite;
     VertexArrayHandle cells; // triangles in texture pixels, or none
     bool opaque = false;
+    std::shared_ptr<FillShaders> fill; // what it is drawn with, or none: the fixed pipeline
 
     sfSprite* get() const { return sprite.get(); }
     explicit operator bool() const { return sprite != nullptr; }
@@ -72,6 +76,7 @@ struct Sprite {
         sprite.reset();
         texture.reset();
         opaque = false;
+        fill.reset();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform.h"
 
 #include "engine/game.h"
+#include "engine/linear_fill.h"
 #include "engine/savings.h"
 
 #include <AL/alc.h>
@@ -265,6 +266,7 @@ void drawLastFrame(Game& game)
     sfRenderWindow_setView(window, pixels.get());
     SpriteHandle sprite(sfSprite_create());
     sfSprite_setTexture(sprite.get(), platform.lastFrame.get(), sfTrue);
+    useFixedPipeline();
     sfRenderWindow_drawSprite(window, sprite.get(), nullptr);
     sfRenderWindow_setView(window, saved.get());
 }

@@ -1,12 +1,14 @@
 #include "engine/shared.h"
 
 #include "engine/game.h"
+#include "engine/linear_fill.h"
 #include "engine/platform.h"
 #include "engine/text_utf.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -174,12 +176,13 @@ std::string cacheKey(const std::string& path, bool trim)
 
 // A new sprite on a texture already made, with what is known of its pixels.
 Sprite spriteOn(std::shared_ptr<sfTexture> texture, const PictureCache::Entry& entry,
-                int originMode)
+                const PictureCache& cache, int originMode)
 {
     Sprite result;
     result.sprite.reset(sfSprite_create());
     result.texture.handle = std::move(texture);
     result.opaque = entry.opaque;
+    result.fill = cache.fill;
     if (entry.cells) {
         // Each sprite has its own copy: drawing sets the vertices' colour.
         result.cells.reset(sfVertexArray_create());
@@ -220,8 +223,25 @@ bool cachedSprite(Game& game, const std::string& path, bool trim, int originMode
         game.pictures.entries.erase(found);
         return false;
     }
-    out = spriteOn(std::move(texture), found->second, originMode);
+    out = spriteOn(std::move(texture), found->second, game.pictures, originMode);
     return true;
+}
+
+// A texture of `image`, stored for the fill shaders once the window has them.
+sfTexture* textureOf(Game& game, const sfImage* image)
+{
+    if (!fillShadersOf(game)) {
+        return sfTexture_createFromImage(image, nullptr);
+    }
+    const sfVector2u size = sfImage_getSize(image);
+    sfRenderWindow_setActive(game.window.get(), sfTrue);
+    TextureHandle texture(sfTexture_create(size.x, size.y));
+    if (!texture) {
+        return nullptr;
+    }
+    storeAsBgra(texture.get());
+    sfTexture_updateFromImage(texture.get(), image, 0, 0);
+    return texture.release();
 }
 
 Sprite spriteFromPicture(Game& game, const std::string& path, bool trim, DecodedPicture& picture,
@@ -229,7 +249,7 @@ Sprite spriteFromPicture(Game& game, const std::string& path, bool trim, Decoded
 {
     SharedTexture texture;
     if (picture.image) {
-        texture.reset(sfTexture_createFromImage(picture.image.get(), nullptr));
+        texture.reset(textureOf(game, picture.image.get()));
         picture.image.reset();
     }
     if (!texture) {
@@ -248,7 +268,7 @@ Sprite spriteFromPicture(Game& game, const std::string& path, bool trim, Decoded
     if (!picture.cells.empty()) {
         entry.cells = std::make_shared<const std::vector<sfVertex>>(std::move(picture.cells));
     }
-    return spriteOn(texture.handle, entry, originMode);
+    return spriteOn(texture.handle, entry, game.pictures, originMode);
 }
 
 bool showsWholeTexture(const Sprite& sprite)
@@ -457,9 +477,16 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
     }
     sfSprite_setPosition(sprite.get(), sfVector2f{x, y});
     sfSprite_setRotation(sprite.get(), angle);
+    const sfColor colour = sfSprite_getColor(sprite.get());
+    const sfVector2f scale = sfSprite_getScale(sprite.get());
+    const sfTransform transform = sfSprite_getTransform(sprite.get());
+    bool fast = sprite.fill && std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f;
+    if (fast) {
+        const std::optional<sfVector2f> view = pixelExactView(window);
+        fast = view && !onHalfPixel(*view, sfTransform_transformPoint(&transform, {0.0f, 0.0f}));
+    }
+    useFillShader(fast ? sprite.fill.get() : nullptr, colour);
     if ((sprite.cells || sprite.opaque) && showsWholeTexture(sprite)) {
-        const sfColor colour = sfSprite_getColor(sprite.get());
-        const sfVector2f scale = sfSprite_getScale(sprite.get());
         // Split into cells, a turned or scaled picture would sample a few
         // texels differently along the cell edges: those are drawn whole.
         if (sprite.cells && angle == 0.0f && scale.x == 1.0f && scale.y == 1.0f) {
@@ -470,8 +497,7 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
                     sfVertexArray_getVertex(cells, i)->color = colour;
                 }
             }
-            const sfRenderStates states{sfBlendAlpha, sfSprite_getTransform(sprite.get()),
-                                        sprite.texture.get(), nullptr};
+            const sfRenderStates states{sfBlendAlpha, transform, sprite.texture.get(), nullptr};
             sfRenderWindow_drawVertexArray(window, cells, &states);
             return;
         }
@@ -509,6 +535,15 @@ void drawUnblended(sfRenderWindow* window, const sfSprite* sprite, const sfRende
     withBlendingOff(window, [&] { sfRenderWindow_drawSprite(window, sprite, &states); });
 }
 
+void drawRectangle(const sfRectangleShape* shape, sfRenderWindow* window)
+{
+    if (shape == nullptr || window == nullptr) {
+        return;
+    }
+    useFixedPipeline();
+    sfRenderWindow_drawRectangleShape(window, shape, nullptr);
+}
+
 void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* window)
 {
     if (!text || window == nullptr) {
@@ -516,6 +551,7 @@ void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* w
     }
     sfText_setPosition(text.get(), sfVector2f{x, y});
     sfText_setRotation(text.get(), angle);
+    useFixedPipeline();
     sfRenderWindow_drawText(window, text.get(), nullptr);
 }
 

@@ -30,6 +30,9 @@ struct PictureCache {
         sfVector2u offset{0, 0};
     };
     std::unordered_map<std::string, Entry> entries;
+    // Made with the first picture once the window is there (engine/linear_fill.h).
+    std::shared_ptr<FillShaders> fill;
+    bool fillTried = false;
 };
 
 FontHandle createFont(Game& game, const std::string& path);
@@ -68,6 +71,9 @@ void drawUnblended(sfRenderWindow* window, const sfVertexArray* vertices,
                    const sfRenderStates& states);
 void drawUnblended(sfRenderWindow* window, const sfSprite* sprite, const sfRenderStates& states);
 void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* window);
+// Draw calls of CSFML go through these (or call useFixedPipeline() first,
+// engine/linear_fill.h): a picture's shader stays bound after it.
+void drawRectangle(const sfRectangleShape* shape, sfRenderWindow* window);
 
 // Size of a sprite's texture (0 x 0 for a stand-in of a missing file).
 sfVector2u spriteTextureSize(const Sprite& sprite);

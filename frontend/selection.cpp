@@ -152,7 +152,7 @@ void drawIntro(Game& game)
     Intro& intro = game.intro;
     sfRenderWindow* window = game.window.get();
     if (intro.introCurtain && window != nullptr) {
-        sfRenderWindow_drawRectangleShape(window, intro.introCurtain.get(), nullptr);
+        drawRectangle(intro.introCurtain.get(), window);
     }
     drawSprite(intro.introSchoolLogo, 960.0f, 540.0f, 0.0f, window);
     drawSprite(intro.introGameLogos[intro.introLogoIndex == 1 ? 1U : 0U], 960.0f, 540.0f, 0.0f,

@@ -289,7 +289,7 @@ void displayEndGame(Game& game)
         const sfVector2f corner{centre.x - 960.0f, centre.y - 540.0f};
         if (pictures.fadeRect) {
             sfRectangleShape_setPosition(pictures.fadeRect.get(), corner);
-            sfRenderWindow_drawRectangleShape(window, pictures.fadeRect.get(), nullptr);
+            drawRectangle(pictures.fadeRect.get(), window);
         }
         drawSprite(pictures.congratulationPicture, corner.x, corner.y, 0.0f, window);
     }

@@ -1,3 +1,4 @@
+#include "engine/linear_fill.h"
 #include "engine/shared.h"
 #include "fixture.h"
 
@@ -179,6 +180,7 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
     SpriteHandle sparsePlain(sfSprite_create());
     sfSprite_setTexture(sparsePlain.get(), sparseWhole.get(), sfTrue);
     const auto drawSparsePlain = [&] {
+        useFixedPipeline();
         sfRenderWindow_drawSprite(game->window.get(), sparsePlain.get(), nullptr);
     };
     const auto blendedBefore = shoot(drawSparsePlain);
@@ -199,6 +201,7 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
                 shoot([&] { drawSprite(drawn, 7.0f, -50.0f, 0.0f, game->window.get()); });
             const auto byWhole = shoot([&] {
                 sfSprite_setPosition(plain.get(), sfVector2f{7.0f, -50.0f});
+                useFixedPipeline();
                 sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
             });
             EXPECT_TRUE(byGame == byWhole) << path << " tint " << int(tint.g) << " " << int(tint.a);

@@ -1,0 +1,124 @@
+#include "engine/linear_fill.h"
+#include "engine/shared.h"
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<sfUint8> shoot(Game& game, const std::function<void()>& draw)
+{
+    sfRenderWindow_clear(game.window.get(), sfColor{30, 160, 220, 255});
+    draw();
+    const sfVector2u size = sfRenderWindow_getSize(game.window.get());
+    TextureHandle shot(sfTexture_create(size.x, size.y));
+    sfTexture_updateFromRenderWindow(shot.get(), game.window.get(), 0, 0);
+    ImageHandle image(sfTexture_copyToImage(shot.get()));
+    const sfUint8* p = sfImage_getPixelsPtr(image.get());
+    return std::vector<sfUint8>(p, p + static_cast<std::size_t>(size.x) * size.y * 4);
+}
+
+} // namespace
+
+// Wherever a picture is drawn, shaders or not, it shows what the fixed
+// pipeline shows from a plain texture of the file: turned, mirrored,
+// scaled and on a half pixel too (the fast path, which would shift such a
+// picture by a texel at some of its tiles' edges, is kept for the others),
+// and the texts and shapes drawn after a picture get their own colours
+// back.
+TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
+{
+    const std::string font = std::filesystem::absolute("../Fonts/Cartoon_Regular.ttf").string();
+    ScratchDir scratch{"", {}};
+    // Thin stripes of one texel, see-through at the bottom: any texel taken
+    // for its neighbour shows.
+    ImageHandle stripes(sfImage_createFromColor(300, 160, sfColor{0, 0, 0, 0}));
+    for (unsigned y = 0; y < 160; ++y) {
+        for (unsigned x = 0; x < 300; ++x) {
+            const auto alpha = static_cast<sfUint8>(y < 120 ? 255 : 255 - (y - 120) * 6);
+            const sfUint8 level = (x % 2 == 0) != (y % 3 == 0) ? 240 : 20;
+            sfImage_setPixel(stripes.get(), x, y,
+                             sfColor{level, static_cast<sfUint8>(x), 90, alpha});
+        }
+    }
+    const std::string path = (scratch.root() / "stripes.png").string();
+    ASSERT_TRUE(sfImage_saveToFile(stripes.get(), path.c_str()));
+    auto game = makeScriptedGame(true);
+    const Sprite drawn = createSprite(*game, path, ORIGIN_TOP_LEFT);
+    ASSERT_TRUE(drawn.fill) << "shaders are there under Xvfb";
+    TextureHandle plainTexture(sfTexture_createFromImage(stripes.get(), nullptr));
+    SpriteHandle plain(sfSprite_create());
+    sfSprite_setTexture(plain.get(), plainTexture.get(), sfTrue);
+
+    struct Case {
+        const char* what;
+        sfVector2f at;
+        sfVector2f scale;
+        float angle;
+        sfColor colour;
+    };
+    const Case cases[] = {
+        {"as it is", {11.0f, 7.0f}, {1.0f, 1.0f}, 0.0f, sfWhite},
+        {"between pixels", {12.3f, 5.7f}, {1.0f, 1.0f}, 0.0f, sfWhite},
+        {"on a half pixel", {40.5f, 3.5f}, {1.0f, 1.0f}, 0.0f, sfWhite},
+        {"tinted", {11.0f, 7.0f}, {1.0f, 1.0f}, 0.0f, sfColor{255, 128, 0, 200}},
+        {"mirrored", {301.0f, 7.0f}, {-1.0f, 1.0f}, 0.0f, sfWhite},
+        {"scaled across tiles", {37.3f, 11.6f}, {0.37f, 0.41f}, 0.0f, sfWhite},
+        {"scaled up", {20.0f, 2.0f}, {1.7f, 1.1f}, 0.0f, sfColor{200, 255, 255, 255}},
+        {"turned", {160.0f, 20.0f}, {1.0f, 1.0f}, 30.0f, sfWhite},
+    };
+    // A turned square under a few of the picture's tiles: those tiles are
+    // filled by the rasteriser's general path, the others by the fast one.
+    RectangleHandle square(sfRectangleShape_create());
+    sfRectangleShape_setSize(square.get(), sfVector2f{40.0f, 40.0f});
+    sfRectangleShape_setPosition(square.get(), sfVector2f{90.0f, 60.0f});
+    sfRectangleShape_setRotation(square.get(), 20.0f);
+    sfRectangleShape_setFillColor(square.get(), sfColor{250, 250, 0, 255});
+    for (const Case& c : cases) {
+        sfSprite_setScale(drawn.get(), c.scale);
+        sfSprite_setColor(drawn.get(), c.colour);
+        sfSprite_setScale(plain.get(), c.scale);
+        sfSprite_setColor(plain.get(), c.colour);
+        const auto byGame = shoot(*game, [&] {
+            drawRectangle(square.get(), game->window.get());
+            drawSprite(drawn, c.at.x, c.at.y, c.angle, game->window.get());
+        });
+        const auto byPlain = shoot(*game, [&] {
+            drawRectangle(square.get(), game->window.get());
+            sfSprite_setPosition(plain.get(), c.at);
+            sfSprite_setRotation(plain.get(), c.angle);
+            useFixedPipeline();
+            sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
+        });
+        EXPECT_TRUE(byGame == byPlain) << c.what;
+    }
+
+    sfSprite_setScale(drawn.get(), sfVector2f{1.0f, 1.0f});
+    sfSprite_setColor(drawn.get(), sfWhite);
+    sfSprite_setScale(plain.get(), sfVector2f{1.0f, 1.0f});
+    sfSprite_setColor(plain.get(), sfWhite);
+    sfSprite_setRotation(plain.get(), 0.0f);
+    const Text text = createText(*game, "Prêt ?", 40, font);
+    ASSERT_TRUE(text);
+    sfText_setFillColor(text.get(), sfColor{250, 40, 60, 255});
+    RectangleHandle bar(sfRectangleShape_create());
+    sfRectangleShape_setSize(bar.get(), sfVector2f{120.0f, 10.0f});
+    sfRectangleShape_setFillColor(bar.get(), sfColor{20, 220, 60, 180});
+    const auto afterPicture = shoot(*game, [&] {
+        drawSprite(drawn, 0.0f, 0.0f, 0.0f, game->window.get());
+        drawText(text, 20.0f, 30.0f, 0.0f, game->window.get());
+        drawRectangle(bar.get(), game->window.get());
+    });
+    const auto alone = shoot(*game, [&] {
+        useFixedPipeline();
+        sfSprite_setPosition(plain.get(), sfVector2f{0.0f, 0.0f});
+        sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
+        drawText(text, 20.0f, 30.0f, 0.0f, game->window.get());
+        drawRectangle(bar.get(), game->window.get());
+    });
+    EXPECT_TRUE(afterPicture == alone) << "the text and the bar keep their colours";
+}
