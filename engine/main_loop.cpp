@@ -5,6 +5,8 @@
 #include "engine/scene.h"
 #include "engine/update.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 
 void runEmptyScreen(Game& game)
@@ -38,5 +40,9 @@ void runMainLoop(Game& game)
         } else {
             runEmptyScreen(game);
         }
+        // The screen's pictures are gone: hand the pages freed with them
+        // back before the next screen loads its own, or the two add up in
+        // the peak (7 MB through a tournament, 1 to 2 ms here).
+        malloc_trim(0);
     }
 }
