@@ -104,11 +104,11 @@ std::shared_ptr<FillShaders> fillShadersOf(Game& game)
     return cache.fill;
 }
 
-bool useFillShader(FillShaders* shaders, sfColor colour)
+void useFillShader(FillShaders* shaders, sfColor colour)
 {
     if (shaders == nullptr) {
         useFixedPipeline();
-        return false;
+        return;
     }
     const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
     const sfShader* shader = white ? shaders->copy.get() : shaders->tinted.get();
@@ -120,7 +120,6 @@ bool useFillShader(FillShaders* shaders, sfColor colour)
                    colour.b != shaders->tint.b || colour.a != shaders->tint.a)) {
         setTint(*shaders, colour);
     }
-    return true;
 }
 
 std::optional<sfVector2f> pixelExactView(const sfRenderWindow* window)

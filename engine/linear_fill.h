@@ -43,9 +43,9 @@ void storeAsBgra(sfTexture* texture);
 std::shared_ptr<FillShaders> fillShadersOf(Game& game);
 
 // Binds the shader that draws a picture coloured `colour` (one colour for
-// all its vertices) for the draws that follow; false without shaders, when
-// the fixed pipeline is bound instead.
-bool useFillShader(FillShaders* shaders, sfColor colour);
+// all its vertices) for the draws that follow; without shaders, the fixed
+// pipeline.
+void useFillShader(FillShaders* shaders, sfColor colour);
 void useFixedPipeline();
 
 // The fast path steps through the texture in fixed point from each 64-pixel
