@@ -333,7 +333,7 @@ void drawAtlasBatch(const CellAtlas& atlas, sfVertexArray* batch, sfRenderWindow
     bool fits = view.has_value();
     const std::size_t count = sfVertexArray_getVertexCount(batch);
     for (std::size_t i = 0; fits && i < count; ++i) {
-        fits = !onHalfPixel(*view, sfVertexArray_getVertex(batch, i)->position);
+        fits = clearOfTexelEdges(*view, sfVertexArray_getVertex(batch, i)->position);
     }
     useFillShader(fits ? atlas.fill.get() : nullptr, sfWhite);
     sfRenderWindow_drawVertexArray(window, batch, &states);
@@ -349,7 +349,7 @@ void drawAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float 
     sfTransform transform = sfTransform_Identity;
     sfTransform_translate(&transform, x, y);
     const std::optional<sfVector2f> view = pixelExactView(window);
-    useFillShader(view && !onHalfPixel(*view, sfVector2f{x, y}) ? atlas.fill.get() : nullptr,
+    useFillShader(view && clearOfTexelEdges(*view, sfVector2f{x, y}) ? atlas.fill.get() : nullptr,
                   sfWhite);
     if (picture.opaque) {
         const sfRenderStates states{sfBlendNone, transform, atlas.texture.get(), nullptr};

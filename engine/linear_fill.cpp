@@ -137,10 +137,54 @@ std::optional<sfVector2f> pixelExactView(const sfRenderWindow* window)
     return sfVector2f{centre.x - units.x / 2.0f, centre.y - units.y / 2.0f};
 }
 
-bool onHalfPixel(sfVector2f viewCorner, sfVector2f corner)
+namespace {
+
+// Both paths agree to within a few thousandths of a texel (the fast path's
+// fixed-point steps over a tile, floats over a 1920-pixel screen).
+constexpr double kTexelEdgeMargin = 1.0 / 64.0;
+
+bool clearOfEdge(double texel)
 {
-    const auto onHalf = [](float v) { return v - std::floor(v) == 0.5f; };
-    return onHalf(corner.x - viewCorner.x) || onHalf(corner.y - viewCorner.y);
+    const double fraction = texel - std::floor(texel);
+    return fraction >= kTexelEdgeMargin && fraction <= 1.0 - kTexelEdgeMargin;
+}
+
+// The pixels of one axis whose centres lie in [lo, hi), within the window.
+bool axisClear(double corner, double scale, double lo, double hi, unsigned pixels)
+{
+    const double first = std::max(0.0, std::ceil(lo - 0.5));
+    const double last = std::min(static_cast<double>(pixels), std::ceil(hi - 0.5)) - 1.0;
+    // At scale 1 every sample has the fraction of the first.
+    const double end = std::fabs(scale) == 1.0 ? std::min(first, last) : last;
+    for (double px = first; px <= end; px += 1.0) {
+        if (!clearOfEdge((px + 0.5 - corner) / scale)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool clearOfTexelEdges(sfVector2f viewCorner, sfVector2f corner, sfVector2f scale,
+                       sfFloatRect bounds, sfVector2u pixels)
+{
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return false;
+    }
+    const double left = static_cast<double>(bounds.left) - viewCorner.x;
+    const double top = static_cast<double>(bounds.top) - viewCorner.y;
+    return axisClear(static_cast<double>(corner.x) - viewCorner.x, scale.x, left,
+                     left + bounds.width, pixels.x) &&
+           axisClear(static_cast<double>(corner.y) - viewCorner.y, scale.y, top,
+                     top + bounds.height, pixels.y);
+}
+
+bool clearOfTexelEdges(sfVector2f viewCorner, sfVector2f corner)
+{
+    // Any pixel centre's texel, less whole texels.
+    return clearOfEdge(0.5 - (static_cast<double>(corner.x) - viewCorner.x)) &&
+           clearOfEdge(0.5 - (static_cast<double>(corner.y) - viewCorner.y));
 }
 
 void useFixedPipeline()

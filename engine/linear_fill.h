@@ -49,15 +49,20 @@ void useFillShader(FillShaders* shaders, sfColor colour);
 void useFixedPipeline();
 
 // The fast path steps through the texture in fixed point from each 64-pixel
-// tile's corner: scaled, a picture can shift by a texel at a tile's edge.
-// It is used only where a unit of the view is a pixel of the window (and
-// for pictures at scale 1). A picture whose corner sits on a half pixel
-// samples every texel on a tie, which the fast path and the rest of the
-// rasteriser (the tiles it shares with turned or scaled pictures) break
-// apart: the picture would tear at a tile's edge, so that one keeps the
-// fixed pipeline too. A corner is a picture's top-left corner in the view's
-// units (an axis-aligned picture's other texels sit whole pixels from it).
+// tile's corner, the rest of the rasteriser in floating point from the
+// picture's: where a pixel's centre falls on a texel's edge, the two pick
+// different texels, and a picture can shift by a texel at a tile's edge or
+// tear where it shares a tile with a turned picture (on a half pixel at
+// scale 1, on a whole one at scale 0.5, every sample is such a tie). So the
+// fast path is used only where a unit of the view is a pixel of the window
+// and every pixel centre a picture covers falls clear of a texel's edge.
 // Where the view's top-left corner is, when a unit of it is a pixel of the
 // window; none otherwise.
 std::optional<sfVector2f> pixelExactView(const sfRenderWindow* window);
-bool onHalfPixel(sfVector2f viewCorner, sfVector2f corner);
+
+// For an axis-aligned picture whose first texel begins at `corner`, drawn at
+// `scale` over `bounds` (all in the view's units), in a window of `pixels`.
+bool clearOfTexelEdges(sfVector2f viewCorner, sfVector2f corner, sfVector2f scale,
+                       sfFloatRect bounds, sfVector2u pixels);
+// The same at scale 1, where every sample of an axis has one fraction.
+bool clearOfTexelEdges(sfVector2f viewCorner, sfVector2f corner);

@@ -470,6 +470,32 @@ void setTextString(Text& text, const std::string& utf8)
     sfText_setUnicodeString(text.get(), reinterpret_cast<const sfUint32*>(wide.c_str()));
 }
 
+namespace {
+
+// Whether the rasteriser may fill the picture on its fast path (see
+// linear_fill.h); its shaders go with it.
+bool takesFastPath(const Sprite& sprite, const sfTransform& transform, sfVector2f scale,
+                   float angle, sfRenderWindow* window)
+{
+    if (!sprite.fill) {
+        return false;
+    }
+    const std::optional<sfVector2f> view = pixelExactView(window);
+    if (!view) {
+        return false;
+    }
+    const sfVector2f corner = sfTransform_transformPoint(&transform, {0.0f, 0.0f});
+    if (angle != 0.0f) {
+        // Turned, the rasteriser's general path fills it with the shader.
+        return std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f &&
+               clearOfTexelEdges(*view, corner);
+    }
+    return clearOfTexelEdges(*view, corner, scale, sfSprite_getGlobalBounds(sprite.get()),
+                             sfRenderWindow_getSize(window));
+}
+
+} // namespace
+
 void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWindow* window)
 {
     if (!sprite || window == nullptr) {
@@ -480,11 +506,7 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
     const sfColor colour = sfSprite_getColor(sprite.get());
     const sfVector2f scale = sfSprite_getScale(sprite.get());
     const sfTransform transform = sfSprite_getTransform(sprite.get());
-    bool fast = sprite.fill && std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f;
-    if (fast) {
-        const std::optional<sfVector2f> view = pixelExactView(window);
-        fast = view && !onHalfPixel(*view, sfTransform_transformPoint(&transform, {0.0f, 0.0f}));
-    }
+    const bool fast = takesFastPath(sprite, transform, scale, angle, window);
     useFillShader(fast ? sprite.fill.get() : nullptr, colour);
     if ((sprite.cells || sprite.opaque) && showsWholeTexture(sprite)) {
         // Split into cells, a turned or scaled picture would sample a few

@@ -26,8 +26,9 @@ std::vector<sfUint8> shoot(Game& game, const std::function<void()>& draw)
 
 // Wherever a picture is drawn, shaders or not, it shows what the fixed
 // pipeline shows from a plain texture of the file: turned, mirrored,
-// scaled and on a half pixel too (the fast path, which would shift such a
-// picture by a texel at some of its tiles' edges, is kept for the others),
+// scaled and with samples on texel edges too (the fast path, which would
+// shift such a picture by a texel at some of its tiles' edges, is kept for
+// the others),
 // and the texts and shapes drawn after a picture get their own colours
 // back.
 TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
@@ -68,6 +69,13 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
         {"tinted", {11.0f, 7.0f}, {1.0f, 1.0f}, 0.0f, sfColor{255, 128, 0, 200}},
         {"mirrored", {301.0f, 7.0f}, {-1.0f, 1.0f}, 0.0f, sfWhite},
         {"scaled across tiles", {37.3f, 11.6f}, {0.37f, 0.41f}, 0.0f, sfWhite},
+        {"scaled, clear of texel edges", {644.8f, 300.0f}, {0.4f, 0.4f}, 0.0f, sfWhite},
+        {"scaled and mirrored", {301.3f, 7.2f}, {-0.4f, 0.4f}, 0.0f, sfColor{255, 255, 255, 120}},
+        {"a third, across tiles", {487.4f, 52.9f}, {0.3f, 0.3f}, 0.0f, sfWhite},
+        {"halved on a whole pixel", {40.0f, 3.0f}, {0.5f, 0.5f}, 0.0f, sfWhite},
+        {"halved off it", {40.25f, 3.25f}, {0.5f, 0.5f}, 0.0f, sfWhite},
+        {"a quarter on a whole pixel", {61.0f, 9.0f}, {0.25f, 0.25f}, 0.0f, sfWhite},
+        {"near a half pixel", {40.4995f, 3.0f}, {1.0f, 1.0f}, 0.0f, sfWhite},
         {"scaled up", {20.0f, 2.0f}, {1.7f, 1.1f}, 0.0f, sfColor{200, 255, 255, 255}},
         {"turned", {160.0f, 20.0f}, {1.0f, 1.0f}, 30.0f, sfWhite},
     };
