@@ -187,11 +187,32 @@ void drawPowerCooldownRing(Game& game, int playerIndex)
     if (angle <= 0.0f || !segment) {
         return;
     }
-    sfSprite_setColor(segment.get(), powerRingColour(angle));
+    const sfColor colour = powerRingColour(angle);
     const HudSlot& slot = game.hud.hudSlots[s];
-    // One copy per whole degree, from 90 degrees on: a fan growing with the time left.
-    for (int k = 0; static_cast<float>(k) < angle; ++k) {
-        drawSprite(segment, slot.x + 100.0f, slot.y + 35.0f, static_cast<float>(k + 90),
-                   game.window.get());
+    VertexArrayHandle& ring = game.hud.powerRing;
+    if (!ring) {
+        ring.reset(sfVertexArray_create());
+        sfVertexArray_setPrimitiveType(ring.get(), sfTriangles);
     }
+    sfVertexArray_clear(ring.get());
+    // One copy per whole degree, from 90 degrees on: a fan growing with the
+    // time left. Up to 359 copies, so they go in one draw.
+    const sfIntRect rect = sfSprite_getTextureRect(segment.get());
+    const auto w = static_cast<float>(rect.width);
+    const auto h = static_cast<float>(rect.height);
+    const auto u = static_cast<float>(rect.left);
+    const auto v = static_cast<float>(rect.top);
+    constexpr std::array<int, 6> kCorners{0, 1, 2, 0, 2, 3};
+    const std::array<sfVector2f, 4> local{{{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}};
+    sfSprite_setPosition(segment.get(), sfVector2f{slot.x + 100.0f, slot.y + 35.0f});
+    for (int k = 0; static_cast<float>(k) < angle; ++k) {
+        sfSprite_setRotation(segment.get(), static_cast<float>(k + 90));
+        const sfTransform transform = sfSprite_getTransform(segment.get());
+        for (const int c : kCorners) {
+            const sfVector2f at = local[static_cast<std::size_t>(c)];
+            sfVertexArray_append(ring.get(), sfVertex{sfTransform_transformPoint(&transform, at),
+                                                      colour, sfVector2f{u + at.x, v + at.y}});
+        }
+    }
+    drawTriangles(ring.get(), segment.texture.get(), game.window.get());
 }

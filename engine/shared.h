@@ -74,6 +74,10 @@ void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* w
 // Draw calls of CSFML go through these (or call useFixedPipeline() first,
 // engine/linear_fill.h): a picture's shader stays bound after it.
 void drawRectangle(const sfRectangleShape* shape, sfRenderWindow* window);
+// Triangles in `texture`'s pixels, coloured by their vertices, blended: many
+// copies of a picture in one draw.
+void drawTriangles(const sfVertexArray* triangles, const sfTexture* texture,
+                   sfRenderWindow* window);
 
 // Size of a sprite's texture (0 x 0 for a stand-in of a missing file).
 sfVector2u spriteTextureSize(const Sprite& sprite);
