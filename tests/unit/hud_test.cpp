@@ -207,6 +207,44 @@ TEST(Hud, RingIsAFanOfOneCopyPerDegree)
     }
 }
 
+// Drawn as one shape, the ring shows what its copies drawn one by one show.
+TEST(Hud, RingInOneDrawLooksLikeItsCopies)
+{
+    auto game = makeScriptedGame(true);
+    game->nbPlayers = 1;
+    initHud(*game);
+    HudSlot& slot = game->hud.hudSlots[0];
+    slot.x = 60.0f; // the ring's centre in the middle of the small window
+    slot.y = 55.0f;
+    Sprite& segment = game->hud.powerTimerSprite;
+    ASSERT_TRUE(segment);
+    const auto shoot = [&](const auto& draw) {
+        sfRenderWindow_clear(game->window.get(), sfColor{30, 20, 60, 255});
+        draw();
+        TextureHandle shot(sfTexture_create(320, 180));
+        sfTexture_updateFromRenderWindow(shot.get(), game->window.get(), 0, 0);
+        ImageHandle image(sfTexture_copyToImage(shot.get()));
+        const sfUint8* p = sfImage_getPixelsPtr(image.get());
+        return std::vector<sfUint8>(p, p + 320 * 180 * 4);
+    };
+    Player& p = game->players[0];
+    p.powerDuration = 10.0f;
+    for (const float timer : {10.0f, 5.0f, 2.2f, 0.01f}) {
+        p.powerTimer = timer;
+        const auto atOnce = shoot([&] { drawPowerCooldownRing(*game, 0); });
+        const float angle = powerRingAngle(p);
+        const auto oneByOne = shoot([&] {
+            sfSprite_setColor(segment.get(), powerRingColour(angle));
+            for (int k = 0; static_cast<float>(k) < angle; ++k) {
+                drawSprite(segment, slot.x + 100.0f, slot.y + 35.0f, static_cast<float>(k + 90),
+                           game->window.get());
+            }
+        });
+        EXPECT_TRUE(atOnce == oneByOne) << "time left " << timer;
+        EXPECT_FALSE(atOnce == shoot([] {})) << "time left " << timer;
+    }
+}
+
 TEST(Hud, DrawsOnlyInPlay)
 {
     // A dead player with every optional part on: all drawn, nothing crashes;

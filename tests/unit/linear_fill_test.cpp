@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,9 +71,9 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
         {"tinted", {11.0f, 7.0f}, {1.0f, 1.0f}, 0.0f, sfColor{255, 128, 0, 200}},
         {"mirrored", {301.0f, 7.0f}, {-1.0f, 1.0f}, 0.0f, sfWhite},
         {"scaled across tiles", {37.3f, 11.6f}, {0.37f, 0.41f}, 0.0f, sfWhite},
-        {"scaled, clear of texel edges", {644.8f, 300.0f}, {0.4f, 0.4f}, 0.0f, sfWhite},
+        {"scaled, clear of texel edges", {44.8f, 30.0f}, {0.4f, 0.4f}, 0.0f, sfWhite},
         {"scaled and mirrored", {301.3f, 7.2f}, {-0.4f, 0.4f}, 0.0f, sfColor{255, 255, 255, 120}},
-        {"a third, across tiles", {487.4f, 52.9f}, {0.3f, 0.3f}, 0.0f, sfWhite},
+        {"a third, across tiles", {87.4f, 52.9f}, {0.3f, 0.3f}, 0.0f, sfWhite},
         {"halved on a whole pixel", {40.0f, 3.0f}, {0.5f, 0.5f}, 0.0f, sfWhite},
         {"halved off it", {40.25f, 3.25f}, {0.5f, 0.5f}, 0.0f, sfWhite},
         {"a quarter on a whole pixel", {61.0f, 9.0f}, {0.25f, 0.25f}, 0.0f, sfWhite},
@@ -129,4 +131,52 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
         drawRectangle(bar.get(), game->window.get());
     });
     EXPECT_TRUE(afterPicture == alone) << "the text and the bar keep their colours";
+}
+
+// Which pictures may take the fast path: those whose every covered pixel
+// samples a texel clear of its edges.
+TEST(LinearFill, FastPathOnlyWhereSamplesFallClearOfTexelEdges)
+{
+    struct Case {
+        const char* what;
+        sfVector2f corner;
+        sfVector2f scale;
+        sfVector2f size; // drawn, from the corner (negative: to the left)
+        bool clear;
+    };
+    const Case cases[] = {
+        {"scale 1 on a whole pixel", {11.0f, 7.0f}, {1.0f, 1.0f}, {300.0f, 160.0f}, true},
+        {"scale 1 between pixels", {12.3f, 5.7f}, {1.0f, 1.0f}, {300.0f, 160.0f}, true},
+        {"scale 1 on a half pixel", {40.5f, 3.0f}, {1.0f, 1.0f}, {300.0f, 160.0f}, false},
+        {"scale 1 a hair off it", {40.4995f, 3.0f}, {1.0f, 1.0f}, {300.0f, 160.0f}, false},
+        {"a selection panel", {644.8f, 300.0f}, {0.4f, 0.4f}, {200.0f, 280.0f}, true},
+        {"mirrored at 0.4", {1454.4f, 300.0f}, {-0.4f, 0.4f}, {-48.0f, 48.0f}, true},
+        {"halved on a whole pixel", {40.0f, 3.0f}, {0.5f, 0.5f}, {150.0f, 80.0f}, false},
+        {"halved a quarter off it", {40.25f, 3.25f}, {0.5f, 0.5f}, {150.0f, 80.0f}, true},
+        {"a quarter on a whole pixel", {61.0f, 9.0f}, {0.25f, 0.25f}, {90.0f, 110.0f}, false},
+        {"0.37: some sample lands near an edge",
+         {37.3f, 11.6f},
+         {0.37f, 0.41f},
+         {111.0f, 66.0f},
+         false},
+        {"off the window: nothing to sample",
+         {-500.0f, 3.0f},
+         {0.37f, 1.0f},
+         {111.0f, 66.0f},
+         true},
+    };
+    for (const Case& c : cases) {
+        const sfFloatRect bounds{std::min(c.corner.x, c.corner.x + c.size.x),
+                                 std::min(c.corner.y, c.corner.y + c.size.y), std::fabs(c.size.x),
+                                 std::fabs(c.size.y)};
+        EXPECT_EQ(clearOfTexelEdges({0.0f, 0.0f}, c.corner, c.scale, bounds, {1920U, 1080U}),
+                  c.clear)
+            << c.what;
+        if (c.scale.x == 1.0f && c.scale.y == 1.0f) {
+            EXPECT_EQ(clearOfTexelEdges({0.0f, 0.0f}, c.corner), c.clear) << c.what;
+        }
+    }
+    // The view's corner counts, not the picture's place in the world.
+    EXPECT_TRUE(clearOfTexelEdges({0.5f, 0.0f}, {40.5f, 3.0f}));
+    EXPECT_FALSE(clearOfTexelEdges({0.5f, 0.0f}, {40.0f, 3.0f}));
 }
