@@ -27,6 +27,7 @@ struct Hud {
     std::array<HudSlot, kHudSlots> hudSlots;
     Sprite powerTimerSprite;     // the ring segment, origin (50, 2)
     VertexArrayHandle powerRing; // its copies, drawn at once
+    sfFloatRect powerRingBox{};  // the segment's texels that show, and one round them
     std::array<Sprite, kPowerIcons> powerReadyIcons;
     std::array<Sprite, kPowerIcons> powerCooldownIcons;
     Sprite powerCooldownFrame;
