@@ -472,10 +472,10 @@ void setTextString(Text& text, const std::string& utf8)
 
 namespace {
 
-// Whether the rasteriser may fill the picture on its fast path (see
-// linear_fill.h); its shaders go with it.
-bool takesFastPath(const Sprite& sprite, const sfTransform& transform, sfVector2f scale,
-                   float angle, sfRenderWindow* window)
+// Whether the picture is drawn with the fill shaders (linear_fill.h): on the
+// rasteriser's fast path where it is unturned.
+bool withFillShader(const Sprite& sprite, const sfTransform& transform, sfVector2f scale,
+                    float angle, sfRenderWindow* window)
 {
     if (!sprite.fill) {
         return false;
@@ -487,6 +487,7 @@ bool takesFastPath(const Sprite& sprite, const sfTransform& transform, sfVector2
     const sfVector2f corner = sfTransform_transformPoint(&transform, {0.0f, 0.0f});
     if (angle != 0.0f) {
         // Turned, the rasteriser's general path fills it with the shader.
+        // Scaled too, a few of its pixels came out another texel there.
         return std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f &&
                clearOfTexelEdges(*view, corner);
     }
@@ -506,12 +507,14 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
     const sfColor colour = sfSprite_getColor(sprite.get());
     const sfVector2f scale = sfSprite_getScale(sprite.get());
     const sfTransform transform = sfSprite_getTransform(sprite.get());
-    const bool fast = takesFastPath(sprite, transform, scale, angle, window);
-    useFillShader(fast ? sprite.fill.get() : nullptr, colour);
+    const bool shaded = withFillShader(sprite, transform, scale, angle, window);
+    useFillShader(shaded ? sprite.fill.get() : nullptr, colour);
     if ((sprite.cells || sprite.opaque) && showsWholeTexture(sprite)) {
         // Split into cells, a turned or scaled picture would sample a few
-        // texels differently along the cell edges: those are drawn whole.
-        if (sprite.cells && angle == 0.0f && scale.x == 1.0f && scale.y == 1.0f) {
+        // texels differently along the cell edges: those are drawn whole,
+        // unless no pixel centre falls near a texel's edge (the fast path's
+        // rule), and so near a cell's.
+        if (sprite.cells && angle == 0.0f && ((scale.x == 1.0f && scale.y == 1.0f) || shaded)) {
             sfVertexArray* cells = sprite.cells.get();
             if (!sameColour(sfVertexArray_getVertex(cells, 0)->color, colour)) {
                 const std::size_t count = sfVertexArray_getVertexCount(cells);

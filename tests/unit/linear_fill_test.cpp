@@ -80,6 +80,12 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
         {"near a half pixel", {40.4995f, 3.0f}, {1.0f, 1.0f}, 0.0f, sfWhite},
         {"scaled up", {20.0f, 2.0f}, {1.7f, 1.1f}, 0.0f, sfColor{200, 255, 255, 255}},
         {"turned", {160.0f, 20.0f}, {1.0f, 1.0f}, 30.0f, sfWhite},
+        {"turned and scaled", {170.0f, 30.0f}, {0.6f, 0.6f}, 47.0f, sfColor{255, 255, 255, 30}},
+        {"turned, scaled, tinted",
+         {120.25f, 10.0f},
+         {0.5f, 0.8f},
+         12.0f,
+         sfColor{250, 200, 90, 255}},
     };
     // A turned square under a few of the picture's tiles: those tiles are
     // filled by the rasteriser's general path, the others by the fast one.

@@ -193,18 +193,31 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
         TextureHandle whole(sfTexture_createFromImage(picture, nullptr));
         SpriteHandle plain(sfSprite_create());
         sfSprite_setTexture(plain.get(), whole.get(), sfTrue);
-        for (const sfColor tint :
-             {sfWhite, sfColor{255, 128, 0, 255}, sfColor{255, 255, 255, 140}}) {
-            sfSprite_setColor(drawn.get(), tint);
-            sfSprite_setColor(plain.get(), tint);
-            const auto byGame =
-                shoot([&] { drawSprite(drawn, 7.0f, -50.0f, 0.0f, game->window.get()); });
-            const auto byWhole = shoot([&] {
-                sfSprite_setPosition(plain.get(), sfVector2f{7.0f, -50.0f});
-                useFixedPipeline();
-                sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
-            });
-            EXPECT_TRUE(byGame == byWhole) << path << " tint " << int(tint.g) << " " << int(tint.a);
+        // Scaled too: between pixels, where the cells are used, and with
+        // every sample on a texel's edge, where they are not.
+        struct Placement {
+            sfVector2f at;
+            float scale;
+        };
+        for (const Placement place :
+             {Placement{{7.0f, -50.0f}, 1.0f}, Placement{{7.25f, -49.75f}, 0.5f},
+              Placement{{7.0f, -50.0f}, 0.5f}, Placement{{3.6f, -41.3f}, 0.8f}}) {
+            sfSprite_setScale(drawn.get(), sfVector2f{place.scale, place.scale});
+            sfSprite_setScale(plain.get(), sfVector2f{place.scale, place.scale});
+            for (const sfColor tint :
+                 {sfWhite, sfColor{255, 128, 0, 255}, sfColor{255, 255, 255, 140}}) {
+                sfSprite_setColor(drawn.get(), tint);
+                sfSprite_setColor(plain.get(), tint);
+                const auto byGame = shoot(
+                    [&] { drawSprite(drawn, place.at.x, place.at.y, 0.0f, game->window.get()); });
+                const auto byWhole = shoot([&] {
+                    sfSprite_setPosition(plain.get(), place.at);
+                    useFixedPipeline();
+                    sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
+                });
+                EXPECT_TRUE(byGame == byWhole) << path << " scale " << place.scale << " tint "
+                                               << int(tint.g) << " " << int(tint.a);
+            }
         }
     }
     EXPECT_TRUE(shoot(drawSparsePlain) == blendedBefore) << "blending is back on afterwards";
