@@ -506,6 +506,9 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
     sfSprite_setRotation(sprite.get(), angle);
     const sfColor colour = sfSprite_getColor(sprite.get());
     const sfVector2f scale = sfSprite_getScale(sprite.get());
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return; // covers no pixel (an emote before it grows)
+    }
     const sfTransform transform = sfSprite_getTransform(sprite.get());
     const bool shaded = withFillShader(sprite, transform, scale, angle, window);
     useFillShader(shaded ? sprite.fill.get() : nullptr, colour);
