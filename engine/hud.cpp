@@ -57,10 +57,6 @@ std::string noDecimals(float value)
     return buffer.data();
 }
 
-} // namespace
-
-namespace {
-
 // The box of a sprite's visible texels in its texture rect, one transparent
 // texel wider each way: a pixel whose centre falls on the box's edge then
 // samples a transparent texel whichever side it is taken on, so a quad of
@@ -245,8 +241,8 @@ void drawPowerCooldownRing(Game& game, int playerIndex)
     }
     sfVertexArray_clear(ring.get());
     // One copy per whole degree, from 90 degrees on: a fan growing with the
-    // time left. Up to 359 copies, so they go in one draw.
-    // Only the part of the segment that shows: most of it is see-through.
+    // time left. Up to 359 copies, so they go in one draw, each cut to the
+    // part of the segment that shows (most of it is see-through).
     const sfIntRect rect = sfSprite_getTextureRect(segment.get());
     const sfFloatRect box = game.hud.powerRingBox;
     const auto u = static_cast<float>(rect.left);
