@@ -7,6 +7,7 @@
 #include "engine/window_icon.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,27 @@ constexpr std::array<std::array<const char*, 5>, 3> kMissionTexts{{
      "Sautez sur les plateformes en evitant les piques.",
      "Détruisez les leviers pour vaincre Dralo!"},
 }};
+
+// What createGame loads before it opens the window.
+std::vector<Sprite*> picturesBeforeTheWindow(Game& game)
+{
+    std::vector<Sprite*> sprites;
+    PowerFx& fx = game.powerFx;
+    const auto add = [&sprites](auto& all) {
+        for (Sprite& sprite : all) {
+            sprites.push_back(&sprite);
+        }
+    };
+    add(fx.wingsFrames);
+    add(fx.shieldFrames);
+    add(fx.shockwaveFrames);
+    add(fx.jumpFrames);
+    add(game.hud.playerMarkers);
+    add(game.emotes.emoteSprites);
+    sprites.push_back(&fx.sprintParticleSprite);
+    sprites.push_back(&game.coinIcon);
+    return sprites;
+}
 
 } // namespace
 
@@ -84,6 +106,7 @@ void createGame(Game& game)
     createGameWindow(game, false);
     sfRenderWindow_setVerticalSyncEnabled(game.window.get(), sfFalse);
     maximiseWindow(game.window.get());
+    adoptFillShaders(game, picturesBeforeTheWindow(game));
     game.frameClock = createClock(game);
     game.gravity = 1750.0f;
     game.nbPlayers = 1;

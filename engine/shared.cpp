@@ -470,6 +470,33 @@ void setTextString(Text& text, const std::string& utf8)
     sfText_setUnicodeString(text.get(), reinterpret_cast<const sfUint32*>(wide.c_str()));
 }
 
+void adoptFillShaders(Game& game, const std::vector<Sprite*>& sprites)
+{
+    const std::shared_ptr<FillShaders> shaders = fillShadersOf(game);
+    if (!shaders) {
+        return;
+    }
+    sfRenderWindow_setActive(game.window.get(), sfTrue);
+    // Sprites of one file share a texture: it is stored again once.
+    std::vector<const sfTexture*> stored;
+    for (Sprite* sprite : sprites) {
+        if (sprite == nullptr || !*sprite || sprite->fill || !sprite->texture) {
+            continue;
+        }
+        sfTexture* texture = sprite->texture.get();
+        if (std::find(stored.begin(), stored.end(), texture) == stored.end()) {
+            const ImageHandle pixels(sfTexture_copyToImage(texture));
+            if (!pixels) {
+                continue;
+            }
+            storeAsBgra(texture);
+            sfTexture_updateFromImage(texture, pixels.get(), 0, 0);
+            stored.push_back(texture);
+        }
+        sprite->fill = shaders;
+    }
+}
+
 namespace {
 
 // Whether the picture is drawn with the fill shaders (linear_fill.h): on the

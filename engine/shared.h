@@ -79,6 +79,11 @@ void drawRectangle(const sfRectangleShape* shape, sfRenderWindow* window);
 void drawTriangles(const sfVertexArray* triangles, const sfTexture* texture,
                    sfRenderWindow* window);
 
+// Sprites made before the window had no context for the fill shaders: once
+// the window is there, their textures are stored again as the others are
+// (from their own pixels) and they get the shaders. Nothing else changes.
+void adoptFillShaders(Game& game, const std::vector<Sprite*>& sprites);
+
 // Size of a sprite's texture (0 x 0 for a stand-in of a missing file).
 sfVector2u spriteTextureSize(const Sprite& sprite);
 

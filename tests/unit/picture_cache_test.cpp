@@ -222,3 +222,62 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
     }
     EXPECT_TRUE(shoot(drawSparsePlain) == blendedBefore) << "blending is back on afterwards";
 }
+
+// A picture loaded before the window gets the shaders once the window is
+// there, and still draws what the fixed pipeline draws from its file; two
+// sprites of one file share the texture stored again once.
+TEST(PictureCache, PicturesLoadedBeforeTheWindowAdoptTheShaders)
+{
+    ScratchDir scratch{"", {}};
+    ImageHandle stripes(sfImage_createFromColor(120, 90, sfColor{0, 0, 0, 0}));
+    for (unsigned y = 0; y < 90; ++y) {
+        for (unsigned x = 0; x < 120; ++x) {
+            const sfUint8 level = (x + y) % 3 == 0 ? 230 : 40;
+            sfImage_setPixel(stripes.get(), x, y,
+                             sfColor{level, static_cast<sfUint8>(x * 2), 90,
+                                     static_cast<sfUint8>(y < 60 ? 255 : 120)});
+        }
+    }
+    const std::string path = (scratch.root() / "early.png").string();
+    ASSERT_TRUE(sfImage_saveToFile(stripes.get(), path.c_str()));
+    auto game = makeScriptedGame(false);
+    Sprite early = createSprite(*game, path, ORIGIN_TOP_LEFT);
+    Sprite twin = createSprite(*game, path, ORIGIN_TOP_LEFT);
+    ASSERT_TRUE(early);
+    EXPECT_FALSE(early.fill) << "no window yet";
+    game->window.reset(
+        sfRenderWindow_create(sfVideoMode{320, 180, 32}, "kaleidra-tests", sfClose, nullptr));
+    adoptFillShaders(*game, {&early, &twin, nullptr});
+    ASSERT_TRUE(early.fill) << "shaders are there under Xvfb";
+    EXPECT_EQ(twin.fill, early.fill);
+    EXPECT_EQ(twin.texture.get(), early.texture.get());
+
+    TextureHandle plainTexture(sfTexture_createFromImage(stripes.get(), nullptr));
+    SpriteHandle plain(sfSprite_create());
+    sfSprite_setTexture(plain.get(), plainTexture.get(), sfTrue);
+    const auto shoot = [&](const auto& draw) {
+        sfRenderWindow_clear(game->window.get(), sfColor{30, 160, 220, 255});
+        draw();
+        TextureHandle shot(sfTexture_create(320, 180));
+        sfTexture_updateFromRenderWindow(shot.get(), game->window.get(), 0, 0);
+        ImageHandle image(sfTexture_copyToImage(shot.get()));
+        const sfUint8* p = sfImage_getPixelsPtr(image.get());
+        return std::vector<sfUint8>(p, p + 320 * 180 * 4);
+    };
+    for (const float scale : {1.0f, 0.4f}) {
+        for (const Sprite* sprite : {&early, &twin}) {
+            sfSprite_setScale(sprite->get(), sfVector2f{scale, scale});
+            sfSprite_setScale(plain.get(), sfVector2f{scale, scale});
+            sfSprite_setColor(sprite->get(), sfColor{255, 200, 120, 255});
+            sfSprite_setColor(plain.get(), sfColor{255, 200, 120, 255});
+            const auto byGame =
+                shoot([&] { drawSprite(*sprite, 20.8f, 11.0f, 0.0f, game->window.get()); });
+            const auto byPlain = shoot([&] {
+                sfSprite_setPosition(plain.get(), sfVector2f{20.8f, 11.0f});
+                useFixedPipeline();
+                sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
+            });
+            EXPECT_TRUE(byGame == byPlain) << "scale " << scale;
+        }
+    }
+}
