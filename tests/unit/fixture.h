@@ -3,8 +3,11 @@
 // tests that draw. The working directory is the data tree's bin/.
 
 #include "engine/game.h"
+#include "engine/handles.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // Controller events as the platform layer hands them to the handlers.
 inline sfEvent padButton(unsigned pad, unsigned which)
@@ -130,3 +133,18 @@ class ScratchDir {
     std::filesystem::path root_;
     std::filesystem::path previous_;
 };
+
+// The window's pixels (RGBA rows) after clearing it to `background` and
+// calling `draw`.
+inline std::vector<sfUint8> shootWindow(Game& game, const std::function<void()>& draw,
+                                        sfColor background = sfColor{30, 160, 220, 255})
+{
+    sfRenderWindow_clear(game.window.get(), background);
+    draw();
+    const sfVector2u size = sfRenderWindow_getSize(game.window.get());
+    TextureHandle shot(sfTexture_create(size.x, size.y));
+    sfTexture_updateFromRenderWindow(shot.get(), game.window.get(), 0, 0);
+    ImageHandle image(sfTexture_copyToImage(shot.get()));
+    const sfUint8* p = sfImage_getPixelsPtr(image.get());
+    return std::vector<sfUint8>(p, p + static_cast<std::size_t>(size.x) * size.y * 4);
+}

@@ -218,14 +218,8 @@ TEST(Hud, RingInOneDrawLooksLikeItsCopies)
     slot.y = 55.0f;
     Sprite& segment = game->hud.powerTimerSprite;
     ASSERT_TRUE(segment);
-    const auto shoot = [&](const auto& draw) {
-        sfRenderWindow_clear(game->window.get(), sfColor{30, 20, 60, 255});
-        draw();
-        TextureHandle shot(sfTexture_create(320, 180));
-        sfTexture_updateFromRenderWindow(shot.get(), game->window.get(), 0, 0);
-        ImageHandle image(sfTexture_copyToImage(shot.get()));
-        const sfUint8* p = sfImage_getPixelsPtr(image.get());
-        return std::vector<sfUint8>(p, p + 320 * 180 * 4);
+    const auto shoot = [&](const std::function<void()>& draw) {
+        return shootWindow(*game, draw, sfColor{30, 20, 60, 255});
     };
     Player& p = game->players[0];
     p.powerDuration = 10.0f;

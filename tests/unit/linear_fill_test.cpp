@@ -10,22 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::vector<sfUint8> shoot(Game& game, const std::function<void()>& draw)
-{
-    sfRenderWindow_clear(game.window.get(), sfColor{30, 160, 220, 255});
-    draw();
-    const sfVector2u size = sfRenderWindow_getSize(game.window.get());
-    TextureHandle shot(sfTexture_create(size.x, size.y));
-    sfTexture_updateFromRenderWindow(shot.get(), game.window.get(), 0, 0);
-    ImageHandle image(sfTexture_copyToImage(shot.get()));
-    const sfUint8* p = sfImage_getPixelsPtr(image.get());
-    return std::vector<sfUint8>(p, p + static_cast<std::size_t>(size.x) * size.y * 4);
-}
-
-} // namespace
-
 // Wherever a picture is drawn, shaders or not, it shows what the fixed
 // pipeline shows from a plain texture of the file: turned, mirrored,
 // scaled and with samples on texel edges too (the fast path, which would
@@ -99,11 +83,11 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
         sfSprite_setColor(drawn.get(), c.colour);
         sfSprite_setScale(plain.get(), c.scale);
         sfSprite_setColor(plain.get(), c.colour);
-        const auto byGame = shoot(*game, [&] {
+        const auto byGame = shootWindow(*game, [&] {
             drawRectangle(square.get(), game->window.get());
             drawSprite(drawn, c.at.x, c.at.y, c.angle, game->window.get());
         });
-        const auto byPlain = shoot(*game, [&] {
+        const auto byPlain = shootWindow(*game, [&] {
             drawRectangle(square.get(), game->window.get());
             sfSprite_setPosition(plain.get(), c.at);
             sfSprite_setRotation(plain.get(), c.angle);
@@ -124,12 +108,12 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
     RectangleHandle bar(sfRectangleShape_create());
     sfRectangleShape_setSize(bar.get(), sfVector2f{120.0f, 10.0f});
     sfRectangleShape_setFillColor(bar.get(), sfColor{20, 220, 60, 180});
-    const auto afterPicture = shoot(*game, [&] {
+    const auto afterPicture = shootWindow(*game, [&] {
         drawSprite(drawn, 0.0f, 0.0f, 0.0f, game->window.get());
         drawText(text, 20.0f, 30.0f, 0.0f, game->window.get());
         drawRectangle(bar.get(), game->window.get());
     });
-    const auto alone = shoot(*game, [&] {
+    const auto alone = shootWindow(*game, [&] {
         useFixedPipeline();
         sfSprite_setPosition(plain.get(), sfVector2f{0.0f, 0.0f});
         sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);

@@ -167,15 +167,7 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
         }
     }
     auto game = makeScriptedGame(true);
-    const auto shoot = [&](const auto& draw) {
-        sfRenderWindow_clear(game->window.get(), sfColor{30, 160, 220, 255});
-        draw();
-        TextureHandle shot(sfTexture_create(320, 180)); // the window's size
-        sfTexture_updateFromRenderWindow(shot.get(), game->window.get(), 0, 0);
-        ImageHandle image(sfTexture_copyToImage(shot.get()));
-        const sfUint8* p = sfImage_getPixelsPtr(image.get());
-        return std::vector<sfUint8>(p, p + 320 * 180 * 4);
-    };
+    const auto shoot = [&](const std::function<void()>& draw) { return shootWindow(*game, draw); };
     TextureHandle sparseWhole(sfTexture_createFromImage(sparse.get(), nullptr));
     SpriteHandle sparsePlain(sfSprite_create());
     sfSprite_setTexture(sparsePlain.get(), sparseWhole.get(), sfTrue);
@@ -255,15 +247,7 @@ TEST(PictureCache, PicturesLoadedBeforeTheWindowAdoptTheShaders)
     TextureHandle plainTexture(sfTexture_createFromImage(stripes.get(), nullptr));
     SpriteHandle plain(sfSprite_create());
     sfSprite_setTexture(plain.get(), plainTexture.get(), sfTrue);
-    const auto shoot = [&](const auto& draw) {
-        sfRenderWindow_clear(game->window.get(), sfColor{30, 160, 220, 255});
-        draw();
-        TextureHandle shot(sfTexture_create(320, 180));
-        sfTexture_updateFromRenderWindow(shot.get(), game->window.get(), 0, 0);
-        ImageHandle image(sfTexture_copyToImage(shot.get()));
-        const sfUint8* p = sfImage_getPixelsPtr(image.get());
-        return std::vector<sfUint8>(p, p + 320 * 180 * 4);
-    };
+    const auto shoot = [&](const std::function<void()>& draw) { return shootWindow(*game, draw); };
     for (const float scale : {1.0f, 0.4f}) {
         for (const Sprite* sprite : {&early, &twin}) {
             sfSprite_setScale(sprite->get(), sfVector2f{scale, scale});
