@@ -57,50 +57,6 @@ std::string noDecimals(float value)
     return buffer.data();
 }
 
-// The box of a sprite's visible texels in its texture rect, one transparent
-// texel wider each way: a pixel whose centre falls on the box's edge then
-// samples a transparent texel whichever side it is taken on, so a quad of
-// the box draws what a quad of the whole rect draws. The whole rect when
-// nothing shows or the texture cannot be read.
-sfFloatRect visibleBox(const Sprite& sprite)
-{
-    const sfIntRect rect = sfSprite_getTextureRect(sprite.get());
-    const sfFloatRect whole{0.0f, 0.0f, static_cast<float>(rect.width),
-                            static_cast<float>(rect.height)};
-    if (!sprite.texture || rect.width <= 0 || rect.height <= 0) {
-        return whole;
-    }
-    const ImageHandle image(sfTexture_copyToImage(sprite.texture.get()));
-    if (!image) {
-        return whole;
-    }
-    int left = rect.width;
-    int top = rect.height;
-    int right = 0;
-    int bottom = 0;
-    for (int y = 0; y < rect.height; ++y) {
-        for (int x = 0; x < rect.width; ++x) {
-            const sfColor c = sfImage_getPixel(image.get(), static_cast<unsigned>(rect.left + x),
-                                               static_cast<unsigned>(rect.top + y));
-            if (c.a != 0) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-        }
-    }
-    if (left >= right) {
-        return whole;
-    }
-    left = std::max(0, left - 1);
-    top = std::max(0, top - 1);
-    right = std::min(rect.width, right + 1);
-    bottom = std::min(rect.height, bottom + 1);
-    return sfFloatRect{static_cast<float>(left), static_cast<float>(top),
-                       static_cast<float>(right - left), static_cast<float>(bottom - top)};
-}
-
 } // namespace
 
 void destroyHud(Game& game)
@@ -143,11 +99,14 @@ void initHud(Game& game)
         createSprite(game, "../Images/HUD/cadre_pouvoir_cooldown.png", ORIGIN_CENTRE);
     hud.showScoreFrames = 0;
     hud.showCentrePanel = 0;
+    // Only 12 of the segment's 100 columns show: the ring's copies draw
+    // those, the trimmed texture placed as the whole picture would be.
     hud.powerTimerSprite =
-        createSprite(game, "../Images/InGame/HUD/powerTimerSprite.png", ORIGIN_TOP_LEFT);
+        createTrimmedSprite(game, "../Images/InGame/HUD/powerTimerSprite.png", ORIGIN_TOP_LEFT);
     if (hud.powerTimerSprite) {
-        sfSprite_setOrigin(hud.powerTimerSprite.get(), sfVector2f{50.0f, 2.0f});
-        hud.powerRingBox = visibleBox(hud.powerTimerSprite);
+        const sfVector2f trimmed = sfSprite_getOrigin(hud.powerTimerSprite.get());
+        sfSprite_setOrigin(hud.powerTimerSprite.get(),
+                           sfVector2f{trimmed.x + 50.0f, trimmed.y + 2.0f});
     }
 }
 
@@ -241,18 +200,14 @@ void drawPowerCooldownRing(Game& game, int playerIndex)
     }
     sfVertexArray_clear(ring.get());
     // One copy per whole degree, from 90 degrees on: a fan growing with the
-    // time left. Up to 359 copies, so they go in one draw, each cut to the
-    // part of the segment that shows (most of it is see-through).
+    // time left. Up to 359 copies, so they go in one draw.
     const sfIntRect rect = sfSprite_getTextureRect(segment.get());
-    const sfFloatRect box = game.hud.powerRingBox;
+    const auto w = static_cast<float>(rect.width);
+    const auto h = static_cast<float>(rect.height);
     const auto u = static_cast<float>(rect.left);
     const auto v = static_cast<float>(rect.top);
-    const float x0 = box.left;
-    const float y0 = box.top;
-    const float x1 = box.left + box.width;
-    const float y1 = box.top + box.height;
     constexpr std::array<int, 6> kCorners{0, 1, 2, 0, 2, 3};
-    const std::array<sfVector2f, 4> local{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+    const std::array<sfVector2f, 4> local{{{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}};
     sfSprite_setPosition(segment.get(), sfVector2f{slot.x + 100.0f, slot.y + 35.0f});
     for (int k = 0; static_cast<float>(k) < angle; ++k) {
         sfSprite_setRotation(segment.get(), static_cast<float>(k + 90));

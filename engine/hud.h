@@ -25,9 +25,8 @@ struct HudSlot {
 struct Hud {
     std::array<Sprite, 4> playerMarkers;
     std::array<HudSlot, kHudSlots> hudSlots;
-    Sprite powerTimerSprite;     // the ring segment, origin (50, 2)
+    Sprite powerTimerSprite;     // the ring segment, origin (50, 2) of the whole picture
     VertexArrayHandle powerRing; // its copies, drawn at once
-    sfFloatRect powerRingBox{};  // the segment's texels that show, and one round them
     std::array<Sprite, kPowerIcons> powerReadyIcons;
     std::array<Sprite, kPowerIcons> powerCooldownIcons;
     Sprite powerCooldownFrame;

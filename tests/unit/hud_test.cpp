@@ -207,7 +207,8 @@ TEST(Hud, RingIsAFanOfOneCopyPerDegree)
     }
 }
 
-// Drawn as one shape, the ring shows what its copies drawn one by one show.
+// Drawn as one shape from the trimmed segment, the ring shows what copies of
+// the whole segment drawn one by one show.
 TEST(Hud, RingInOneDrawLooksLikeItsCopies)
 {
     auto game = makeScriptedGame(true);
@@ -216,8 +217,11 @@ TEST(Hud, RingInOneDrawLooksLikeItsCopies)
     HudSlot& slot = game->hud.hudSlots[0];
     slot.x = 60.0f; // the ring's centre in the middle of the small window
     slot.y = 55.0f;
-    Sprite& segment = game->hud.powerTimerSprite;
+    ASSERT_TRUE(game->hud.powerTimerSprite);
+    const Sprite segment =
+        createSprite(*game, "../Images/InGame/HUD/powerTimerSprite.png", ORIGIN_TOP_LEFT);
     ASSERT_TRUE(segment);
+    sfSprite_setOrigin(segment.get(), sfVector2f{50.0f, 2.0f});
     const auto shoot = [&](const std::function<void()>& draw) {
         return shootWindow(*game, draw, sfColor{30, 20, 60, 255});
     };
