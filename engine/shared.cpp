@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -360,6 +361,84 @@ std::vector<Sprite> makeSprites(Game& game, const std::vector<std::string>& path
 }
 
 } // namespace
+
+namespace {
+
+// a * b / 255, rounded as llvmpipe rounds its 8-bit blending.
+int mulNorm(int a, int b)
+{
+    const int x = a * b;
+    return (x + (x >> 8) + 128) >> 8;
+}
+
+// `over` blended onto a copy of `base` where they overlap: source alpha for
+// the colours, one for the alpha, as SFML's alpha blending.
+ImageHandle blendOnto(const sfImage* base, const sfImage* over)
+{
+    const sfVector2u size = sfImage_getSize(base);
+    const sfVector2u overSize = sfImage_getSize(over);
+    const sfUint8* basePixels = sfImage_getPixelsPtr(base);
+    std::vector<sfUint8> pixels(basePixels,
+                                basePixels + static_cast<std::size_t>(size.x) * size.y * 4);
+    const sfUint8* from = sfImage_getPixelsPtr(over);
+    const unsigned width = std::min(size.x, overSize.x);
+    const unsigned height = std::min(size.y, overSize.y);
+    for (unsigned y = 0; y < height; ++y) {
+        sfUint8* d = pixels.data() + static_cast<std::size_t>(y) * size.x * 4;
+        const sfUint8* s = from + static_cast<std::size_t>(y) * overSize.x * 4;
+        for (unsigned x = 0; x < width; ++x, d += 4, s += 4) {
+            const int alpha = s[3];
+            for (int c = 0; c < 3; ++c) {
+                d[c] = static_cast<sfUint8>(
+                    std::min(255, mulNorm(s[c], alpha) + mulNorm(d[c], 255 - alpha)));
+            }
+            d[3] = static_cast<sfUint8>(std::min(255, alpha + mulNorm(d[3], 255 - alpha)));
+        }
+    }
+    return ImageHandle(sfImage_createFromPixels(size.x, size.y, pixels.data()));
+}
+
+} // namespace
+
+Sprite createSpriteWithOverlay(Game& game, const std::string& basePath, const std::string& overPath,
+                               int originMode)
+{
+    const std::string key = basePath + "\n(under " + overPath + ")";
+    Sprite cached;
+    if (cachedSprite(game, key, false, originMode, cached)) {
+        return cached;
+    }
+    const std::array<const std::string*, 2> paths{&basePath, &overPath};
+    std::array<ImageHandle, 2> images;
+    inDecodeBatches(
+        paths.size(),
+        [&paths](std::size_t k) {
+            ImageHandle image;
+            if (fileExists(*paths[k])) {
+                image.reset(sfImage_createFromFile(paths[k]->c_str()));
+            }
+            return image;
+        },
+        [&](std::size_t k, ImageHandle& image) {
+            if (!image) {
+                reportLoadFailure(game, *paths[k]);
+            }
+            images[k] = std::move(image);
+        });
+    if (!images[0] && !images[1]) {
+        Sprite standIn;
+        standIn.sprite.reset(sfSprite_create());
+        return standIn;
+    }
+    DecodedPicture picture;
+    if (images[0] && images[1]) {
+        picture.image = blendOnto(images[0].get(), images[1].get());
+    } else {
+        picture.image = std::move(images[0] ? images[0] : images[1]);
+    }
+    measureFill(picture);
+    return spriteFromPicture(game, key, false, picture, originMode);
+}
 
 std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths, int originMode)
 {

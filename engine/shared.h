@@ -42,6 +42,13 @@ Sprite createSprite(Game& game, const std::string& path, int originMode);
 // mostly empty round a figure (animation frames) that are drawn only by
 // position, scale and colour. Its texture's size is the visible part's.
 Sprite createTrimmedSprite(Game& game, const std::string& path, int originMode);
+// `overPath` drawn once onto `basePath` (corner on corner, cut to the base's
+// size), blended as the rasteriser blends one picture drawn over another: a
+// layer that never moves over its background costs nothing a frame. Over an
+// opaque base it shows what drawing the two shows, pixel for pixel. Where
+// one of the two files is missing, the other alone.
+Sprite createSpriteWithOverlay(Game& game, const std::string& basePath, const std::string& overPath,
+                               int originMode);
 // The same for several pictures at once, decoded in parallel; in path order.
 std::vector<Sprite> createSprites(Game& game, const std::vector<std::string>& paths,
                                   int originMode);

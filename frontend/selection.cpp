@@ -121,7 +121,6 @@ void drawSelectionScreen(Game& game)
     Selection& s = game.selection;
     sfRenderWindow* window = game.window.get();
     drawSprite(game.selectionBackground, 0.0f, 0.0f, 0.0f, window);
-    drawSprite(s.pictures.frameBackground, 960.0f, 540.0f, 0.0f, window);
     for (std::size_t k = 0; k < kSelectionDecor; ++k) {
         drawSprite(s.pictures.selectionDecor[k], s.selectionDecorPos[k].x, s.selectionDecorPos[k].y,
                    s.selectionDecorAngle[k], window);
@@ -271,8 +270,10 @@ void initSelection(Game& game)
     game.selectionConfirmHold = 0.0f;
 
     Selection& s = game.selection;
-    game.selectionBackground = createSprite(game, kPanelFolder + "background.jpg", ORIGIN_TOP_LEFT);
-    s.pictures.frameBackground = createSprite(game, kPanelFolder + "cadreFond.png", ORIGIN_CENTRE);
+    // The frame (centred, of the background's size) never moves over the
+    // background: it is drawn onto it once, not every frame.
+    game.selectionBackground = createSpriteWithOverlay(
+        game, kPanelFolder + "background.jpg", kPanelFolder + "cadreFond.png", ORIGIN_TOP_LEFT);
 
     for (std::size_t k = 0; k < kSelectionDecor; ++k) {
         Sprite& decor = s.pictures.selectionDecor[k];

@@ -15,7 +15,6 @@ inline constexpr int kSelectionDecor = 4;
 struct SelectionPictures {
     Sprite panelSprite;
     Sprite panelOverlaySprite;
-    Sprite frameBackground;
     std::array<Sprite, kSelectionSprites> selectionSprites;
     std::array<Sprite, kSelectionDecor> selectionDecor; // the drifting meshes
 };

@@ -265,3 +265,74 @@ TEST(PictureCache, PicturesLoadedBeforeTheWindowAdoptTheShaders)
         }
     }
 }
+
+// A layer drawn once onto its opaque background shows what the two drawn one
+// over the other show, at every alpha; a missing file leaves the other.
+TEST(PictureCache, AnOverlayDrawnOntoItsBackgroundOnceLooksTheSame)
+{
+    ScratchDir scratch{"", {}};
+    ImageHandle base(sfImage_createFromColor(320, 256, sfBlack));
+    ImageHandle over(sfImage_createFromColor(360, 200, sfColor{0, 0, 0, 0}));
+    for (unsigned y = 0; y < 256; ++y) {
+        for (unsigned x = 0; x < 320; ++x) {
+            sfImage_setPixel(base.get(), x, y,
+                             sfColor{static_cast<sfUint8>(x), static_cast<sfUint8>(y * 3),
+                                     static_cast<sfUint8>((x * 7 + y) % 256), 255});
+        }
+    }
+    for (unsigned y = 0; y < 200; ++y) {
+        for (unsigned x = 0; x < 360; ++x) {
+            // Every alpha along a row, over every background level.
+            sfImage_setPixel(over.get(), x, y,
+                             sfColor{static_cast<sfUint8>(255 - x), static_cast<sfUint8>(y * 2),
+                                     static_cast<sfUint8>((x * 13) % 256),
+                                     static_cast<sfUint8>((x + y * 360) % 256)});
+        }
+    }
+    const std::string basePath = (scratch.root() / "base.png").string();
+    const std::string overPath = (scratch.root() / "over.png").string();
+    ASSERT_TRUE(sfImage_saveToFile(base.get(), basePath.c_str()));
+    ASSERT_TRUE(sfImage_saveToFile(over.get(), overPath.c_str()));
+
+    auto game = makeScriptedGame(true);
+    const Sprite flat = createSpriteWithOverlay(*game, basePath, overPath, ORIGIN_TOP_LEFT);
+    ASSERT_TRUE(flat.texture);
+    EXPECT_TRUE(flat.opaque) << "drawn without blending, as the background was";
+    EXPECT_EQ(spriteTextureSize(flat).x, 320U) << "cut to the background's size";
+    EXPECT_EQ(spriteTextureSize(flat).y, 256U);
+    EXPECT_EQ(createSpriteWithOverlay(*game, basePath, overPath, ORIGIN_TOP_LEFT).texture.get(),
+              flat.texture.get());
+
+    TextureHandle baseTexture(sfTexture_createFromImage(base.get(), nullptr));
+    TextureHandle overTexture(sfTexture_createFromImage(over.get(), nullptr));
+    SpriteHandle basePlain(sfSprite_create());
+    SpriteHandle overPlain(sfSprite_create());
+    sfSprite_setTexture(basePlain.get(), baseTexture.get(), sfTrue);
+    sfSprite_setTexture(overPlain.get(), overTexture.get(), sfTrue);
+    const auto shoot = [&](const std::function<void()>& draw) { return shootWindow(*game, draw); };
+    for (const sfVector2f at : {sfVector2f{0.0f, 0.0f}, sfVector2f{31.0f, 57.0f}}) {
+        const auto byGame = shoot([&] { drawSprite(flat, at.x, at.y, 0.0f, game->window.get()); });
+        const auto byBoth = shoot([&] {
+            useFixedPipeline();
+            sfSprite_setPosition(basePlain.get(), at);
+            sfSprite_setPosition(overPlain.get(), at);
+            sfRenderWindow_drawSprite(game->window.get(), basePlain.get(), nullptr);
+            sfRenderWindow_drawSprite(game->window.get(), overPlain.get(), nullptr);
+        });
+        std::size_t differ = 0;
+        for (std::size_t k = 0; k < byGame.size(); ++k) {
+            differ += byGame[k] != byBoth[k] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0U) << at.x;
+    }
+
+    const Sprite noOver = createSpriteWithOverlay(*game, basePath, "/nonexistent/o.png", 0);
+    EXPECT_EQ(spriteTextureSize(noOver).x, 320U);
+    const Sprite noBase = createSpriteWithOverlay(*game, "/nonexistent/b.png", overPath, 0);
+    EXPECT_EQ(spriteTextureSize(noBase).x, 360U);
+    const Sprite none =
+        createSpriteWithOverlay(*game, "/nonexistent/b.png", "/nonexistent/o.png", 0);
+    EXPECT_TRUE(none);
+    EXPECT_FALSE(none.texture);
+    EXPECT_EQ(game->platform.failedLoads.count("/nonexistent/b.png"), 1U);
+}
