@@ -336,7 +336,7 @@ void drawAtlasBatch(const CellAtlas& atlas, sfVertexArray* batch, sfRenderWindow
         fits = clearOfTexelEdges(*view, sfVertexArray_getVertex(batch, i)->position);
     }
     useFillShader(fits ? atlas.fill.get() : nullptr, sfWhite);
-    sfRenderWindow_drawVertexArray(window, batch, &states);
+    drawQuads(window, batch, states, fits);
 }
 
 void drawAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float y,
@@ -357,6 +357,6 @@ void drawAtlasPicture(const CellAtlas& atlas, std::size_t index, float x, float 
     }
     if (picture.blended) {
         const sfRenderStates states{sfBlendAlpha, transform, atlas.texture.get(), nullptr};
-        sfRenderWindow_drawVertexArray(window, picture.blended.get(), &states);
+        drawQuads(window, picture.blended.get(), states, false);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -335,4 +336,78 @@ TEST(PictureCache, AnOverlayDrawnOntoItsBackgroundOnceLooksTheSame)
     EXPECT_TRUE(none);
     EXPECT_FALSE(none.texture);
     EXPECT_EQ(game->platform.failedLoads.count("/nonexistent/b.png"), 1U);
+}
+
+// Pictures across the window's edges are cut to it before the rasteriser
+// sees them, and many cells go in several draws: the same pixels as the
+// whole picture drawn by the fixed pipeline, under a scrolled view too.
+TEST(PictureCache, PicturesAcrossTheEdgesAndManyCellsDrawWhatTheWholePictureDraws)
+{
+    ScratchDir scratch{"", {}};
+    // Every other 32 x 32 cell empty, so that no two cells merge: 704 quads.
+    ImageHandle checker(sfImage_createFromColor(2048, 704, sfColor{0, 0, 0, 0}));
+    ImageHandle solid(sfImage_createFromColor(400, 300, sfBlack));
+    for (unsigned y = 0; y < 704; ++y) {
+        for (unsigned x = 0; x < 2048; ++x) {
+            if ((x / 32 + y / 32) % 2 == 0) {
+                const sfUint8 level = (x + y) % 2 == 0 ? 230 : 30;
+                sfImage_setPixel(checker.get(), x, y,
+                                 sfColor{level, static_cast<sfUint8>(x), static_cast<sfUint8>(y),
+                                         static_cast<sfUint8>(y % 3 == 0 ? 255 : 150)});
+            }
+        }
+    }
+    for (unsigned y = 0; y < 300; ++y) {
+        for (unsigned x = 0; x < 400; ++x) {
+            const sfUint8 level = (x % 2 == 0) != (y % 2 == 0) ? 240 : 10;
+            sfImage_setPixel(solid.get(), x, y, sfColor{level, static_cast<sfUint8>(x), 90, 255});
+        }
+    }
+    auto game = makeScriptedGame(true);
+    struct Placement {
+        const char* what;
+        sfVector2f at; // in the view's units
+        float scale;
+    };
+    const Placement placements[] = {
+        {"across the left and top edges", {-40.3f, -21.6f}, 1.0f},
+        {"across the right and bottom edges", {250.2f, 120.4f}, 1.0f},
+        {"over the whole window", {-300.0f, -200.0f}, 1.0f},
+        {"scaled across every edge", {-60.2f, -30.3f}, 0.4f},
+        {"mirrored across the right edge", {330.3f, 10.0f}, -1.0f},
+    };
+    ViewHandle scrolled(sfView_createFromRect(sfFloatRect{1017.3f, -3.6f, 320.0f, 180.0f}));
+    for (const sfImage* picture : {checker.get(), solid.get()}) {
+        const std::string path =
+            (scratch.root() / (picture == solid.get() ? "solid.png" : "checker.png")).string();
+        ASSERT_TRUE(sfImage_saveToFile(picture, path.c_str()));
+        const Sprite drawn = createSprite(*game, path, ORIGIN_TOP_LEFT);
+        ASSERT_TRUE(picture == solid.get() ? drawn.opaque
+                                           : sfVertexArray_getVertexCount(drawn.cells.get()) > 4092)
+            << path;
+        TextureHandle whole(sfTexture_createFromImage(picture, nullptr));
+        SpriteHandle plain(sfSprite_create());
+        sfSprite_setTexture(plain.get(), whole.get(), sfTrue);
+        for (const sfView* view : {sfRenderWindow_getDefaultView(game->window.get()),
+                                   static_cast<const sfView*>(scrolled.get())}) {
+            const sfVector2f centre = sfView_getCenter(view);
+            sfRenderWindow_setView(game->window.get(), view);
+            for (const Placement& place : placements) {
+                const sfVector2f scale{place.scale, std::fabs(place.scale)};
+                const sfVector2f at{place.at.x + centre.x - 160.0f, place.at.y + centre.y - 90.0f};
+                sfSprite_setScale(drawn.get(), scale);
+                sfSprite_setScale(plain.get(), scale);
+                const auto byGame = shootWindow(
+                    *game, [&] { drawSprite(drawn, at.x, at.y, 0.0f, game->window.get()); });
+                const auto byWhole = shootWindow(*game, [&] {
+                    sfSprite_setPosition(plain.get(), at);
+                    useFixedPipeline();
+                    sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
+                });
+                EXPECT_TRUE(byGame == byWhole)
+                    << path << ", " << place.what << (view == scrolled.get() ? ", scrolled" : "");
+            }
+        }
+    }
+    sfRenderWindow_setView(game->window.get(), sfRenderWindow_getDefaultView(game->window.get()));
 }
