@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -362,10 +360,6 @@ std::vector<Sprite> makeSprites(Game& game, const std::vector<std::string>& path
     return sprites;
 }
 
-} // namespace
-
-namespace {
-
 // a * b / 255, rounded as llvmpipe rounds its 8-bit blending.
 int mulNorm(int a, int b)
 {
@@ -590,10 +584,6 @@ template <typename Draw> void withBlendingOff(sfRenderWindow* window, Draw draw)
     glEnable(GL_BLEND);
 }
 
-} // namespace
-
-namespace {
-
 // Each quad is six vertices: (x0, y0) (x1, y0) (x1, y1), (x0, y0) (x1, y1) (x0, y1).
 constexpr std::size_t kQuadVertices = 6;
 
@@ -700,10 +690,6 @@ void drawQuadsFrom(sfRenderWindow* window, const sfVertex* quads, std::size_t co
     placed.transform = sfTransform_Identity;
     drawInPieces(window, cut.data(), cut.size(), placed);
 }
-
-} // namespace
-
-namespace {
 
 // Whether the picture is drawn with the fill shaders (linear_fill.h): on the
 // rasteriser's fast path where it is unturned.
