@@ -30,7 +30,11 @@ void handleEvents(Game& game)
         return;
     }
     if (game.optionsFromPause != 0) {
-        pollEvents(game, tables.screens[STATE_OPTIONS].events);
+        const ScreenEntry& options = tables.screens[STATE_OPTIONS];
+        pollEvents(game, options.events);
+        if (options.afterEvents != nullptr) {
+            options.afterEvents(game);
+        }
         return;
     }
     if (game.state < 0 || game.state >= kStateCount) {

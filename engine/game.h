@@ -28,6 +28,7 @@
 #include "engine/groups/story_select.h"
 #include "engine/groups/tournament.h"
 #include "engine/groups/tournament_setup.h"
+#include "engine/groups/victory.h"
 #include "engine/groups/w1l2.h"
 #include "engine/groups/w3l3.h"
 #include "engine/handles.h"
@@ -115,6 +116,7 @@ struct Game {
 
     Options options;
     Roulette roulette;
+    Victory victory;
     Countdown countdown;
     DialogueBox dialogue;
     Sprite coinIcon;

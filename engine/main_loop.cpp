@@ -1,27 +1,11 @@
 #include "engine/main_loop.h"
 
-#include "engine/events.h"
 #include "engine/game.h"
-#include "engine/scene.h"
-#include "engine/update.h"
+#include "engine/screen_frame.h"
 
 #include <malloc.h>
 
 #include <cstdio>
-
-void runEmptyScreen(Game& game)
-{
-    const int state = game.state;
-    openScreen(game);
-    while (game.state == state) {
-        updateJoysticks(game);
-        updateFrame(game);
-        clearWindow(game);
-        drawScene(game);
-        displayWindow(game);
-        handleEvents(game);
-    }
-}
 
 void runMainLoop(Game& game)
 {
@@ -34,11 +18,16 @@ void runMainLoop(Game& game)
             game.state = STATE_MENU;
             continue;
         }
-        const GameStep run = game.tables.screens[static_cast<std::size_t>(state)].run;
-        if (run != nullptr) {
-            run(game);
+        const Tables& tables = game.tables;
+        const ScreenEntry& screen = tables.screens[static_cast<std::size_t>(state)];
+        if (game.endGame.endGameDue != 0) {
+            // The won boss level handed over, in the hub's state.
+            game.endGame.endGameDue = 0;
+            runScreen(game, tables.endOfStory, state);
+        } else if (screen.run != nullptr) {
+            screen.run(game);
         } else {
-            runEmptyScreen(game);
+            runScreen(game, screen, state);
         }
         // The screen's pictures are gone: hand the pages freed with them
         // back before the next screen loads its own, or the two add up in

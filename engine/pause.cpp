@@ -1,6 +1,7 @@
 #include "engine/pause.h"
 
 #include "engine/game.h"
+#include "engine/screen_frame.h"
 
 void initPause(Game& game)
 {
@@ -25,12 +26,15 @@ void updatePauseCursor(Game& game)
     const int item =
         game.pause.pauseItem < 0 ? 0 : (game.pause.pauseItem > 2 ? 2 : game.pause.pauseItem);
     game.pause.pauseCursorPos = sfVector2f{785.0f, kItemY[item]};
+    // The options run over the pause, on the screen frame, until they clear
+    // optionsFromPause.
+    const ScreenEntry& options = game.tables.screens[STATE_OPTIONS];
     while (game.optionsFromPause != 0) {
-        if (game.tables.optionsOverPause == nullptr) {
+        if (options.holds == nullptr) {
             game.optionsFromPause = 0;
             break;
         }
-        game.tables.optionsOverPause(game);
+        runScreen(game, options, STATE_OPTIONS);
     }
 }
 

@@ -19,9 +19,9 @@ void fillTables(Game& game)
 {
     Tables& tables = game.tables;
     tables = Tables{};
-    // The engine's own handlers: the players move in the hub, the rounds
-    // and the levels; the pause lives inside the last two.
-    for (const int state : {STATE_MENU, STATE_TOURNAMENT_ROUND, STATE_STORY_LEVEL}) {
+    // The engine's own handlers: the players move in the rounds and the
+    // levels (the hub's entry names them too); the pause lives inside both.
+    for (const int state : {STATE_TOURNAMENT_ROUND, STATE_STORY_LEVEL}) {
         ScreenEntry& screen = tables.screens[static_cast<std::size_t>(state)];
         screen.events = eventsPlay;
         screen.afterEvents = pollPlayInput;

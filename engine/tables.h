@@ -15,12 +15,46 @@ struct Game;
 using GameStep = void (*)(Game&);
 using EventHandler = void (*)(Game&, const PadEvent&);
 
-// One screen of the main loop, by GameState.
+// How a screen's frame departs from the usual one (engine/screen_frame.h).
+enum class FrameTime {
+    Update,    // updateFrame: rules, dt, the per-state step, the title
+    ClockOnly, // dt from the frame clock, nothing else
+};
+enum class SharedLayer {
+    Scene,         // drawScene
+    Wipe,          // the transition only
+    WipeAndPopups, // the transition, then the achievement pop-ups
+    None,          // the screen draws all it shows itself
+};
+struct ScreenFrame {
+    bool opensWithWipe = true; // else the screen shows at once, no opening wipe
+    FrameTime time = FrameTime::Update;
+    bool timeBeforePads = false; // the frame step comes before the controllers' update
+    bool readsPads = true;       // the controllers' update
+    bool eventsFirst = false;    // the events before the rules and the drawing
+    bool clears = true;          // else the frame is drawn over the last one
+    SharedLayer layer = SharedLayer::Scene;
+};
+
+// One screen of the main loop, by GameState; the screen frame
+// (engine/screen_frame.h) calls these at their places in the frame.
 struct ScreenEntry {
-    GameStep run = nullptr;         // init, loop, destroy; returns once the state changed
+    GameStep init = nullptr;
+    GameStep loop = nullptr;         // one frame of the screen's own rules
+    GameStep display = nullptr;      // its pictures, under the shared layer
+    GameStep overScene = nullptr;    // drawn over the shared layer
+    GameStep afterDisplay = nullptr; // after the frame is shown, before the events
+    GameStep endOfFrame = nullptr;   // after the events
+    GameStep destroy = nullptr;
+    // While the screen runs; unset: while the state names it.
+    bool (*holds)(const Game&) = nullptr;
+    ScreenFrame frame{};
     EventHandler events = nullptr;  // one decoded event at a time
     GameStep afterEvents = nullptr; // polled input, once the queue has been read
     GameStep sceneDecor = nullptr;  // the screen's own layer inside drawScene
+    // The states whose frames are the play frame's (a round, a level): the
+    // dispatcher that runs the mode, in place of all the above but events.
+    GameStep run = nullptr;
 };
 
 // A tournament mini-game or a story level: it lives on the play frame
@@ -47,8 +81,8 @@ struct Tables {
     std::array<ScreenEntry, kStateCount> screens{};
     std::array<PlayMode, kMiniGameSlots> miniGames{};
     std::array<std::array<PlayMode, kStoryLevels>, kStoryWorlds> storyLevels{};
-    // The options screen run over the pause, until it clears optionsFromPause.
-    GameStep optionsOverPause = nullptr;
+    // The end of the story, after the won boss level, in the hub's state.
+    ScreenEntry endOfStory{};
 };
 
 // Fills every table; called once by initGame (and by tests that need them).

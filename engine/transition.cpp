@@ -1,7 +1,7 @@
 #include "engine/transition.h"
 
 #include "engine/game.h"
-#include "engine/scene.h"
+#include "engine/screen_frame.h"
 
 #include <string>
 #include <vector>
@@ -80,21 +80,7 @@ void endTransition(Game& game)
 
 void runClosingSequence(Game& game, int newState, bool useScene)
 {
-    // Each closing frame goes over a copy of the screen as it was left, so
-    // the frames do not pile up on the window's alternating buffers.
-    captureLastFrame(game);
-    startTransition(game, TRANSITION_CLOSING);
-    restartClock(game, game.frameClock);
-    do {
-        game.dt = restartClock(game, game.frameClock);
-        drawLastFrame(game);
-        if (useScene) {
-            drawScene(game);
-        } else {
-            drawTransition(game);
-        }
-        displayWindow(game);
-    } while (game.transition.transitionFrame != kTransitionPictures - 1);
+    runClosingWipe(game, drawLastFrame, useScene ? SharedLayer::Scene : SharedLayer::Wipe);
     game.state = newState;
 }
 

@@ -10,6 +10,8 @@ struct Game;
 inline constexpr short TRANSITION_OPENING = 0;
 inline constexpr short TRANSITION_CLOSING = 1;
 inline constexpr int kTransitionPictures = 13;
+// The wipe covers the screen on this picture.
+inline constexpr short kLastTransitionPicture = kTransitionPictures - 1;
 inline constexpr float kTransitionSeconds = 0.5f;
 
 struct Transition {

@@ -1,7 +1,6 @@
 #include "frontend/achievements_screen.h"
 
 #include "engine/achievements.h"
-#include "engine/events.h"
 #include "engine/game.h"
 
 #include <string>
@@ -25,22 +24,6 @@ void squareIcon(Sprite& icon)
     sfSprite_setOrigin(icon.get(), sfVector2f{half, half});
     const float scale = kIconShown / static_cast<float>(side);
     sfSprite_setScale(icon.get(), sfVector2f{scale, scale});
-}
-
-void drawBoard(Game& game)
-{
-    AchievementScreen& board = game.achievementScreen;
-    sfRenderWindow* window = game.window.get();
-    drawSprite(board.achievementBackground, 0.0f, 0.0f, 0.0f, window);
-    drawSprite(board.achievementFrame, 960.0f, 540.0f, 0.0f, window);
-    for (const Achievement& a : game.achievements) {
-        drawSprite(a.unlocked == 1 ? a.iconUnlocked : a.iconLocked, a.iconX, a.iconY, 0.0f, window);
-    }
-    drawSprite(board.achievementCursorSprite, board.achievementCursorPos.x,
-               board.achievementCursorPos.y, 0.0f, window);
-    const Achievement& selected =
-        game.achievements[static_cast<std::size_t>(game.progressFlags.achievementCursor)];
-    drawText(selected.description, selected.textX, selected.textY, 0.0f, window);
 }
 
 } // namespace
@@ -102,19 +85,25 @@ void initAchievementsScreen(Game& game)
 
 void loopAchievementsScreen(Game& game)
 {
-    openScreen(game);
-    while (game.state == STATE_ACHIEVEMENTS) {
-        game.dt = restartClock(game, game.frameClock);
-        updateJoysticks(game);
-        const Achievement& selected =
-            game.achievements[static_cast<std::size_t>(game.progressFlags.achievementCursor)];
-        game.achievementScreen.achievementCursorPos = sfVector2f{selected.iconX, selected.iconY};
-        clearWindow(game);
-        drawBoard(game);
-        drawTransition(game);
-        displayWindow(game);
-        handleEvents(game);
+    const Achievement& selected =
+        game.achievements[static_cast<std::size_t>(game.progressFlags.achievementCursor)];
+    game.achievementScreen.achievementCursorPos = sfVector2f{selected.iconX, selected.iconY};
+}
+
+void displayAchievementsScreen(Game& game)
+{
+    AchievementScreen& board = game.achievementScreen;
+    sfRenderWindow* window = game.window.get();
+    drawSprite(board.achievementBackground, 0.0f, 0.0f, 0.0f, window);
+    drawSprite(board.achievementFrame, 960.0f, 540.0f, 0.0f, window);
+    for (const Achievement& a : game.achievements) {
+        drawSprite(a.unlocked == 1 ? a.iconUnlocked : a.iconLocked, a.iconX, a.iconY, 0.0f, window);
     }
+    drawSprite(board.achievementCursorSprite, board.achievementCursorPos.x,
+               board.achievementCursorPos.y, 0.0f, window);
+    const Achievement& selected =
+        game.achievements[static_cast<std::size_t>(game.progressFlags.achievementCursor)];
+    drawText(selected.description, selected.textX, selected.textY, 0.0f, window);
 }
 
 void destroyAchievementsScreen(Game& game)
@@ -129,13 +118,6 @@ void destroyAchievementsScreen(Game& game)
         a.iconLocked.reset();
         a.description.reset();
     }
-}
-
-void runAchievementsScreen(Game& game)
-{
-    initAchievementsScreen(game);
-    loopAchievementsScreen(game);
-    destroyAchievementsScreen(game);
 }
 
 void eventsAchievementsScreen(Game& game, const PadEvent& event)

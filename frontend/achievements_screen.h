@@ -7,9 +7,9 @@
 
 struct Game;
 
-void runAchievementsScreen(Game& game);
 void initAchievementsScreen(Game& game);
 void loopAchievementsScreen(Game& game);
+void displayAchievementsScreen(Game& game);
 void destroyAchievementsScreen(Game& game);
 void eventsAchievementsScreen(Game& game, const PadEvent& event);
 

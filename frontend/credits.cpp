@@ -1,7 +1,6 @@
 #include "frontend/credits.h"
 
 #include "engine/achievements.h"
-#include "engine/events.h"
 #include "engine/game.h"
 
 void initCredits(Game& game)
@@ -12,18 +11,12 @@ void initCredits(Game& game)
 
 void loopCredits(Game& game)
 {
-    openScreen(game);
-    while (game.state == STATE_CREDITS) {
-        game.dt = restartClock(game, game.frameClock);
-        updateJoysticks(game);
-        checkAchievements(game);
-        clearWindow(game);
-        drawSprite(game.creditsPicture.creditsBackground, 0.0f, 0.0f, 0.0f, game.window.get());
-        drawTransition(game);
-        drawAchievementPopups(game);
-        displayWindow(game);
-        handleEvents(game);
-    }
+    checkAchievements(game);
+}
+
+void displayCredits(Game& game)
+{
+    drawSprite(game.creditsPicture.creditsBackground, 0.0f, 0.0f, 0.0f, game.window.get());
 }
 
 void destroyCredits(Game& game)
@@ -36,11 +29,4 @@ void eventsCredits(Game& game, const PadEvent& event)
     if (event.button == PadButton::B) {
         runClosingSequence(game, STATE_MENU, false);
     }
-}
-
-void runCredits(Game& game)
-{
-    initCredits(game);
-    loopCredits(game);
-    destroyCredits(game);
 }

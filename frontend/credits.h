@@ -9,8 +9,8 @@
 
 struct Game;
 
-void runCredits(Game& game);
 void initCredits(Game& game);
 void loopCredits(Game& game);
+void displayCredits(Game& game);
 void destroyCredits(Game& game);
 void eventsCredits(Game& game, const PadEvent& event);

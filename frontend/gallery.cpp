@@ -167,6 +167,7 @@ void initGallery(Game& game)
     if (game.achievements[ACH_VEXO].unlocked == 1) {
         game.shop.skinOwned[6] = 1;
     }
+    g.blinkTimer = {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 void displayGallery(Game& game)
@@ -210,59 +211,54 @@ void displayGallery(Game& game)
                        g.markerPos[i].x, g.markerPos[i].y, 0.0f, window);
         }
     }
-    drawTransition(game);
 }
 
 void loopGallery(Game& game)
 {
     Gallery& g = game.gallery;
-    g.blinkTimer = {0.0f, 0.0f, 0.0f, 0.0f};
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
-    while (game.state == STATE_GALLERY) {
-        game.dt = restartClock(game, game.frameClock);
-        const int players = playersInPlay(game);
-        for (int q = 0; q < players; ++q) {
-            const int skin = g.gallerySkinCursor[static_cast<std::size_t>(q)];
-            updateSkinAnimGallery(game, game.shop.skinPreviews[static_cast<std::size_t>(skin)]);
+    const int players = playersInPlay(game);
+    for (int q = 0; q < players; ++q) {
+        const int skin = g.gallerySkinCursor[static_cast<std::size_t>(q)];
+        updateSkinAnimGallery(game, game.shop.skinPreviews[static_cast<std::size_t>(skin)]);
+    }
+    for (int q = 0; q < players; ++q) {
+        const auto i = static_cast<std::size_t>(q);
+        if (g.galleryTab == kTabPowers) {
+            const int power = game.players[i].selectedPower;
+            g.markerTarget[i] = g.powerIconPos[static_cast<std::size_t>(power)];
+        } else if (!g.pictures.thumbnails.empty()) {
+            const Thumbnail& t =
+                g.pictures.thumbnails[static_cast<std::size_t>(g.gallerySkinCursor[i])];
+            g.markerTarget[i] =
+                sfVector2f{t.pos.x + g.thumbSize.x / 2.0f, t.pos.y + g.thumbSize.y / 2.0f};
         }
-        for (int q = 0; q < players; ++q) {
-            const auto i = static_cast<std::size_t>(q);
-            if (g.galleryTab == kTabPowers) {
-                const int power = game.players[i].selectedPower;
-                g.markerTarget[i] = g.powerIconPos[static_cast<std::size_t>(power)];
-            } else if (!g.pictures.thumbnails.empty()) {
-                const Thumbnail& t =
-                    g.pictures.thumbnails[static_cast<std::size_t>(g.gallerySkinCursor[i])];
-                g.markerTarget[i] =
-                    sfVector2f{t.pos.x + g.thumbSize.x / 2.0f, t.pos.y + g.thumbSize.y / 2.0f};
-            }
-            g.markerPos[i] = g.markerTarget[i];
-        }
-        for (int q = 0; q < players; ++q) {
-            const auto i = static_cast<std::size_t>(q);
-            if (g.galleryConfirmed[i] == 1) {
-                g.blinkTimer[i] += 10.0f * game.dt;
-                if (g.blinkTimer[i] >= 2.0f) {
-                    g.galleryConfirmed[i] = 0;
-                    g.blinkTimer[i] = 0.0f;
-                }
+        g.markerPos[i] = g.markerTarget[i];
+    }
+    for (int q = 0; q < players; ++q) {
+        const auto i = static_cast<std::size_t>(q);
+        if (g.galleryConfirmed[i] == 1) {
+            g.blinkTimer[i] += 10.0f * game.dt;
+            if (g.blinkTimer[i] >= 2.0f) {
+                g.galleryConfirmed[i] = 0;
+                g.blinkTimer[i] = 0.0f;
             }
         }
-        g.tabLit = g.galleryTab == kTabSkins ? std::array<int, 2>{1, 0} : std::array<int, 2>{0, 1};
-        clearWindow(game);
-        displayGallery(game);
-        sfRenderWindow* window = game.window.get();
-        for (int q = 0; q < players; ++q) {
-            const auto i = static_cast<std::size_t>(q);
-            const FrameAnim& preview =
-                game.shop.skinPreviews[static_cast<std::size_t>(g.gallerySkinCursor[i])];
-            if (const Sprite* frame = currentFrame(preview)) {
-                drawSprite(*frame, g.gallerySpots[i].x, g.gallerySpots[i].y, 0.0f, window);
-            }
+    }
+    g.tabLit = g.galleryTab == kTabSkins ? std::array<int, 2>{1, 0} : std::array<int, 2>{0, 1};
+}
+
+void drawGalleryPreviews(Game& game)
+{
+    Gallery& g = game.gallery;
+    const int players = playersInPlay(game);
+    sfRenderWindow* window = game.window.get();
+    for (int q = 0; q < players; ++q) {
+        const auto i = static_cast<std::size_t>(q);
+        const FrameAnim& preview =
+            game.shop.skinPreviews[static_cast<std::size_t>(g.gallerySkinCursor[i])];
+        if (const Sprite* frame = currentFrame(preview)) {
+            drawSprite(*frame, g.gallerySpots[i].x, g.gallerySpots[i].y, 0.0f, window);
         }
-        displayWindow(game);
-        handleEvents(game);
     }
 }
 
@@ -280,13 +276,6 @@ void destroyGallery(Game& game)
     releaseSkinAnims(game);
     g.pictures = GalleryPictures{};
     initHud(game);
-}
-
-void runGallery(Game& game)
-{
-    initGallery(game);
-    loopGallery(game);
-    destroyGallery(game);
 }
 
 void galleryButton(Game& game, int pad, PadButton button)

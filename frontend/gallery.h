@@ -8,7 +8,6 @@
 
 struct Game;
 
-void runGallery(Game& game);
 void initGallery(Game& game);
 void loopGallery(Game& game);
 void destroyGallery(Game& game);
@@ -16,6 +15,8 @@ void loadGalleryImages(Game& game);
 void loadGallerySkins(Game& game);
 void layoutGallery(Game& game);
 void displayGallery(Game& game);
+// Each player's skin preview, over the wipe.
+void drawGalleryPreviews(Game& game);
 void eventsGallery(Game& game, const PadEvent& event);
 
 // One stick step or button press from controller `pad`.

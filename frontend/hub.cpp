@@ -188,16 +188,6 @@ sfVector2f panelSize(const Hub& hub)
     return size.x > 0.0f && size.y > 0.0f ? size : kFixedPanelSize;
 }
 
-void placeHubCamera(Game& game)
-{
-    Hub& hub = game.hub;
-    bool scrolling = false;
-    const float centreX = hubCameraX(game.players[0].x, scrolling);
-    hub.hubScrolling = scrolling ? 1 : 0;
-    hub.hubBackgroundX = hubParallaxX(centreX);
-    sfView_setCenter(game.hubView.get(), sfVector2f{centreX, 540.0f});
-}
-
 // One switch of the arrow's alpha every half second.
 void blinkArrow(Hub& hub, float dt)
 {
@@ -425,28 +415,33 @@ void initMenu(Game& game)
     playMusic(game.audio.hubMusic);
     applyVolumes(static_cast<int>(game.options.masterVolume), game);
     hub.hubScrolling = 0;
+    placeHubCamera(game);
 }
 
 void loopMenu(Game& game)
 {
     Hub& hub = game.hub;
-    beginScreenLoop(game);
-    while (game.state == STATE_MENU) {
-        placeHubCamera(game);
-        updateJoysticks(game);
-        updateFrame(game);
-        blinkArrow(hub, game.dt);
-        detectPortal(game);
-        hub.characterArtY += 50.0f * game.dt;
-        if (hub.characterArtY >= kArtBobBottom) {
-            hub.characterArtY = kArtBobTop;
-        }
-        clearWindow(game);
-        sfRenderWindow_setView(game.window.get(), game.hubView.get());
-        drawScene(game);
-        displayWindow(game);
-        handleEvents(game);
+    blinkArrow(hub, game.dt);
+    detectPortal(game);
+    hub.characterArtY += 50.0f * game.dt;
+    if (hub.characterArtY >= kArtBobBottom) {
+        hub.characterArtY = kArtBobTop;
     }
+}
+
+void displayMenu(Game& game)
+{
+    sfRenderWindow_setView(game.window.get(), game.hubView.get());
+}
+
+void placeHubCamera(Game& game)
+{
+    Hub& hub = game.hub;
+    bool scrolling = false;
+    const float centreX = hubCameraX(game.players[0].x, scrolling);
+    hub.hubScrolling = scrolling ? 1 : 0;
+    hub.hubBackgroundX = hubParallaxX(centreX);
+    sfView_setCenter(game.hubView.get(), sfVector2f{centreX, 540.0f});
 }
 
 void destroyMenu(Game& game)
@@ -461,13 +456,6 @@ void destroyMenu(Game& game)
         hub.hubPlayerPos[slot] = sfVector2f{game.players[slot].x, game.players[slot].y};
     }
     pauseMusic(game.audio.hubMusic);
-}
-
-void runMenu(Game& game)
-{
-    initMenu(game);
-    loopMenu(game);
-    destroyMenu(game);
 }
 
 void drawHubDecor(Game& game)

@@ -80,9 +80,13 @@ float hubParallaxX(float cameraX);
 inline constexpr unsigned char kSecretSteps = 10;
 unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const PadEvent& event);
 
-void runMenu(Game& game);
 void initMenu(Game& game);
 void loopMenu(Game& game);
+void displayMenu(Game& game);
+// The camera follows player 0 as each frame leaves him, before the next
+// frame's update moves him again: after each frame's events, and once
+// before the first frame.
+void placeHubCamera(Game& game);
 void destroyMenu(Game& game);
 void resetTournamentScores(Game& game);
 void drawHubDecor(Game& game);

@@ -1,7 +1,6 @@
 #include "frontend/options.h"
 
 #include "engine/achievements.h"
-#include "engine/events.h"
 #include "engine/game.h"
 
 #include <algorithm>
@@ -42,25 +41,6 @@ float cursorRowY(const Options& o)
     default:
         return 300.0f + o.cursorHalfSize.y / 2.0f - 10.0f;
     }
-}
-
-void drawOptions(Game& game)
-{
-    Options& o = game.options;
-    OptionsPictures& p = o.pictures;
-    sfRenderWindow* window = game.window.get();
-    drawSprite(p.optionsBackground, 0.0f, 0.0f, 0.0f, window);
-    if (o.optionsPage == 1) {
-        drawSprite(p.controlsPicture, 960.0f, 540.0f, 0.0f, window);
-        return;
-    }
-    drawSprite(p.optionsPanel, 960.0f, 540.0f, 0.0f, window);
-    drawSprite(p.optionsCursor, o.cursorPos.x, o.cursorPos.y, 0.0f, window);
-    drawSprite(p.sliderBar, o.barPos.x, o.barPos.y, 0.0f, window);
-    drawSprite(p.sliderLeftEnd, o.sliderLeftPos.x, o.sliderLeftPos.y, 0.0f, window);
-    drawSprite(p.sliderKnob, o.knobPos.x, o.knobPos.y, 0.0f, window);
-    drawSprite(o.fullscreen == 1 ? p.buttonOn : p.buttonOff, o.buttonPos.x, o.buttonPos.y, 0.0f,
-               window);
 }
 
 } // namespace
@@ -110,41 +90,50 @@ void initOptions(Game& game)
 void loopOptions(Game& game)
 {
     Options& o = game.options;
-    openScreen(game);
-    while (game.optionsFromPause == 1 || game.state == STATE_OPTIONS) {
-        game.dt = restartClock(game, game.frameClock);
-        updateJoysticks(game);
-        o.fullscreenToggleTimer += game.dt;
-        o.barScale = sfVector2f{(o.knobPos.x - kKnobLeft) / 600.0f, 0.2f};
-        sfSprite_setScale(o.pictures.sliderBar.get(), o.barScale);
-        o.masterVolume = volumeFromKnob(o.knobPos.x);
-        applyVolumes(static_cast<int>(o.masterVolume), game);
-        o.cursorPos = sfVector2f{250.0f, cursorRowY(o)};
-        checkAchievements(game);
-        clearWindow(game);
-        drawOptions(game);
-        drawTransition(game);
-        drawAchievementPopups(game);
-        displayWindow(game);
-        handleEvents(game);
-        // After the events, controller 0's stick turns the knob.
-        if ((game.optionsFromPause == 1 || game.state == STATE_OPTIONS) &&
-            game.transition.transitionActive == 0) {
-            moveOptionsKnob(game, joystickAxis(game, 0, sfJoystickX));
-        }
+    o.fullscreenToggleTimer += game.dt;
+    o.barScale = sfVector2f{(o.knobPos.x - kKnobLeft) / 600.0f, 0.2f};
+    sfSprite_setScale(o.pictures.sliderBar.get(), o.barScale);
+    o.masterVolume = volumeFromKnob(o.knobPos.x);
+    applyVolumes(static_cast<int>(o.masterVolume), game);
+    o.cursorPos = sfVector2f{250.0f, cursorRowY(o)};
+    checkAchievements(game);
+}
+
+bool optionsHold(const Game& game)
+{
+    return game.optionsFromPause == 1 || game.state == STATE_OPTIONS;
+}
+
+void stickOptions(Game& game)
+{
+    // After the events, controller 0's stick turns the knob.
+    if (optionsHold(game) && game.transition.transitionActive == 0) {
+        moveOptionsKnob(game, joystickAxis(game, 0, sfJoystickX));
     }
+}
+
+void displayOptions(Game& game)
+{
+    Options& o = game.options;
+    OptionsPictures& p = o.pictures;
+    sfRenderWindow* window = game.window.get();
+    drawSprite(p.optionsBackground, 0.0f, 0.0f, 0.0f, window);
+    if (o.optionsPage == 1) {
+        drawSprite(p.controlsPicture, 960.0f, 540.0f, 0.0f, window);
+        return;
+    }
+    drawSprite(p.optionsPanel, 960.0f, 540.0f, 0.0f, window);
+    drawSprite(p.optionsCursor, o.cursorPos.x, o.cursorPos.y, 0.0f, window);
+    drawSprite(p.sliderBar, o.barPos.x, o.barPos.y, 0.0f, window);
+    drawSprite(p.sliderLeftEnd, o.sliderLeftPos.x, o.sliderLeftPos.y, 0.0f, window);
+    drawSprite(p.sliderKnob, o.knobPos.x, o.knobPos.y, 0.0f, window);
+    drawSprite(o.fullscreen == 1 ? p.buttonOn : p.buttonOff, o.buttonPos.x, o.buttonPos.y, 0.0f,
+               window);
 }
 
 void destroyOptions(Game& game)
 {
     game.options.pictures = OptionsPictures{};
-}
-
-void runOptions(Game& game)
-{
-    initOptions(game);
-    loopOptions(game);
-    destroyOptions(game);
 }
 
 void eventsOptions(Game& game, const PadEvent& event)

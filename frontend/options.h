@@ -7,9 +7,13 @@
 
 struct Game;
 
-void runOptions(Game& game);
 void initOptions(Game& game);
 void loopOptions(Game& game);
+void displayOptions(Game& game);
+// The options run from the hub and over the pause.
+bool optionsHold(const Game& game);
+// Once the events are read: controller 0's stick on the knob.
+void stickOptions(Game& game);
 void destroyOptions(Game& game);
 void eventsOptions(Game& game, const PadEvent& event);
 

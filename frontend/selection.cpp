@@ -348,47 +348,39 @@ void driftSelectionDecor(Selection& selection, float dt)
 
 void loopSelection(Game& game)
 {
-    // The selection shows at once, with no opening wipe: a button pressed in
-    // the intro's first moments must reach the intro.
-    endTransition(game);
-    restartClock(game, game.frameClock);
-    while (game.state == STATE_SELECTION) {
-        updateFrame(game);
-        updateJoysticks(game);
-        if (game.intro.introRunning != 0) {
-            stepIntro(game);
-        }
-        driftSelectionDecor(game.selection, game.dt);
-        placeCursors(game);
-        // The shop opens on player 0's skin; the gallery knows every set.
-        game.shop.selectedSkin = game.players[0].skin;
-        for (int k = 0; k < game.nbPlayers && k < kMaxPlayers; ++k) {
-            game.gallery.loadedSkin[static_cast<std::size_t>(k)] =
-                game.players[static_cast<std::size_t>(k)].skin;
-        }
+    if (game.intro.introRunning != 0) {
+        stepIntro(game);
+    }
+    driftSelectionDecor(game.selection, game.dt);
+    placeCursors(game);
+    // The shop opens on player 0's skin; the gallery knows every set.
+    game.shop.selectedSkin = game.players[0].skin;
+    for (int k = 0; k < game.nbPlayers && k < kMaxPlayers; ++k) {
+        game.gallery.loadedSkin[static_cast<std::size_t>(k)] =
+            game.players[static_cast<std::size_t>(k)].skin;
+    }
+}
 
-        clearWindow(game);
-        drawSelectionScreen(game);
-        if (game.dialogue.dialogueActive == 1) {
-            updateDialogue(game);
-        }
+void displaySelection(Game& game)
+{
+    drawSelectionScreen(game);
+    if (game.dialogue.dialogueActive == 1) {
+        updateDialogue(game);
+    }
 
-        // The hold is not reset on release: short presses add up.
-        if (joystickButton(game, 0, padButtonNumber(PadButton::Y))) {
-            game.selectionConfirmHold += kConfirmHoldRate * game.dt;
-            if (game.selectionConfirmHold >= kConfirmHoldFull) {
-                runClosingSequence(game, STATE_MENU);
-                game.selectionConfirmHold = 0.0f;
-                // The view stays covered until the hub opens: no frame after it.
-                break;
-            }
+    // The hold is not reset on release: short presses add up.
+    if (joystickButton(game, 0, padButtonNumber(PadButton::Y))) {
+        game.selectionConfirmHold += kConfirmHoldRate * game.dt;
+        if (game.selectionConfirmHold >= kConfirmHoldFull) {
+            runClosingSequence(game, STATE_MENU);
+            game.selectionConfirmHold = 0.0f;
+            // The view stays covered until the hub opens: no frame after it.
+            return;
         }
+    }
 
-        if (game.intro.introRunning != 0) {
-            drawIntro(game);
-        }
-        displayWindow(game);
-        handleEvents(game);
+    if (game.intro.introRunning != 0) {
+        drawIntro(game);
     }
 }
 
@@ -489,11 +481,4 @@ void destroySelection(Game& game)
     audio.punchSound = createSound(game, "../Sounds/Powers/Coup.ogg");
     audio.hitSound = createSound(game, "../Sounds/Powers/Hit.ogg");
     audio.hubMusic = createMusic(game, "../Sounds/HUB/SongHubNormalisé.wav");
-}
-
-void runSelection(Game& game)
-{
-    initSelection(game);
-    loopSelection(game);
-    destroySelection(game);
 }

@@ -38,10 +38,11 @@ inline constexpr float kIntroSeconds = 13.0f;
 // its value. True when a "PP" with both names was read.
 bool readPanelNames(std::istream& in, std::string& panelFile, std::string& overlayFile);
 
-void runSelection(Game& game);
 void loadSelectionAssets(Game& game);
 void initSelection(Game& game);
 void loopSelection(Game& game);
+// The screen and the intro over it; leaves once Y has been held long enough.
+void displaySelection(Game& game);
 void destroySelection(Game& game);
 void eventsSelection(Game& game, const PadEvent& event);
 void drawSelectionPlayers(Game& game);

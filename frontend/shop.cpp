@@ -347,39 +347,32 @@ void initShop(Game& game)
 
 void loopShop(Game& game)
 {
+    if (game.shop.shopTab == 1) {
+        updateShopChests(game);
+    } else {
+        updateSkinsTab(game);
+    }
+    updateChestOpening(game);
+}
+
+void displayShop(Game& game)
+{
     Shop& s = game.shop;
-    openScreen(game);
-    game.dt = restartClock(game, game.frameClock);
-    sfRenderWindow* window = nullptr;
-    while (game.state == STATE_SHOP) {
-        updateFrame(game);
-        updateJoysticks(game);
-        if (s.shopTab == 1) {
-            updateShopChests(game);
-        } else {
-            updateSkinsTab(game);
-        }
-        updateChestOpening(game);
-        clearWindow(game);
-        window = game.window.get();
-        ShopPictures& p = s.pictures;
-        drawSprite(p.shopBackground, 0.0f, 0.0f, 0.0f, window);
-        drawSprite(p.tabFrames[s.shopTab == 1 ? 1 : 0], 0.0f, 0.0f, 0.0f, window);
-        if (s.shopTab == 1) {
-            drawShopChests(game);
-        } else {
-            drawSkinsTab(game);
-        }
-        drawText(game.reward.goldText, 220.0f, 90.0f, 0.0f, window);
-        drawSprite(p.coinPicture, 160.0f, 85.0f, 0.0f, window);
-        if (s.skinConfirmOpen == 1) {
-            drawSprite(p.confirmPopup, 1186.0f, 241.0f, 0.0f, window);
-        } else if (s.chestConfirmOpen == 1) {
-            drawSprite(p.confirmPopup, 1210.0f, 270.0f, 0.0f, window);
-        }
-        drawScene(game);
-        displayWindow(game);
-        handleEvents(game);
+    sfRenderWindow* window = game.window.get();
+    ShopPictures& p = s.pictures;
+    drawSprite(p.shopBackground, 0.0f, 0.0f, 0.0f, window);
+    drawSprite(p.tabFrames[s.shopTab == 1 ? 1 : 0], 0.0f, 0.0f, 0.0f, window);
+    if (s.shopTab == 1) {
+        drawShopChests(game);
+    } else {
+        drawSkinsTab(game);
+    }
+    drawText(game.reward.goldText, 220.0f, 90.0f, 0.0f, window);
+    drawSprite(p.coinPicture, 160.0f, 85.0f, 0.0f, window);
+    if (s.skinConfirmOpen == 1) {
+        drawSprite(p.confirmPopup, 1186.0f, 241.0f, 0.0f, window);
+    } else if (s.chestConfirmOpen == 1) {
+        drawSprite(p.confirmPopup, 1210.0f, 270.0f, 0.0f, window);
     }
 }
 
@@ -396,13 +389,6 @@ void destroyShop(Game& game)
     closeSkinConfirm(s);
     sfText_setCharacterSize(game.reward.goldText.get(), 40);
     initHud(game);
-}
-
-void runShop(Game& game)
-{
-    initShop(game);
-    loopShop(game);
-    destroyShop(game);
 }
 
 void shopStick(Game& game, int stepX, int stepY)

@@ -11,9 +11,9 @@
 
 struct Game;
 
-void runShop(Game& game);
 void initShop(Game& game);
 void loopShop(Game& game);
+void displayShop(Game& game);
 void destroyShop(Game& game);
 void eventsShop(Game& game, const PadEvent& event);
 void initShopPrices(Game& game);

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/reward.h"
 #include "engine/scene.h"
+#include "engine/screen_frame.h"
 #include "engine/update.h"
 
 #include <algorithm>
@@ -91,19 +92,11 @@ void setFadeColours(Game& game)
     }
 }
 
-// The closing wipe at half speed over the last image: 0.5 s of wipe in 1 s.
-void closeEndGame(Game& game)
+// The closing wipe runs at half speed over the last image: 0.5 s of wipe in 1 s.
+void drawLastFrameAtHalfPace(Game& game)
 {
-    captureLastFrame(game);
-    startTransition(game, TRANSITION_CLOSING);
-    restartClock(game, game.frameClock);
-    do {
-        game.dt = restartClock(game, game.frameClock) * 0.5f;
-        drawLastFrame(game);
-        drawTransition(game);
-        displayWindow(game);
-    } while (game.transition.transitionFrame != kTransitionPictures - 1);
-    game.endGame.endGameRunning = 0;
+    game.dt *= 0.5f;
+    drawLastFrame(game);
 }
 
 } // namespace
@@ -227,22 +220,24 @@ void initEndGame(Game& game)
     armRewardPopup(game);
 }
 
+bool endGameHolds(const Game& game)
+{
+    return game.endGame.endGameRunning == 1;
+}
+
 void loopEndGame(Game& game)
 {
-    EndGame& e = game.endGame;
-    beginScreenLoop(game);
-    while (e.endGameRunning == 1) {
-        updateJoysticks(game);
-        updateFrame(game);
-        updateEndGame(game, viewCentre(game).x);
-        scrollEndGameCamera(game);
-        // The frame step ran the rules already; this pass sees this frame's pushes.
-        checkAchievements(game);
-        displayEndGame(game);
-        handleEvents(game);
-        if (e.fadeTime > kFadeSeconds) {
-            closeEndGame(game);
-        }
+    updateEndGame(game, viewCentre(game).x);
+    scrollEndGameCamera(game);
+    // The frame step ran the rules already; this pass sees this frame's pushes.
+    checkAchievements(game);
+}
+
+void closeEndGame(Game& game)
+{
+    if (game.endGame.fadeTime > kFadeSeconds) {
+        runClosingWipe(game, drawLastFrameAtHalfPace, SharedLayer::Wipe);
+        game.endGame.endGameRunning = 0;
     }
 }
 
@@ -252,7 +247,6 @@ void displayEndGame(Game& game)
     EndGamePictures& pictures = e.pictures;
     sfRenderWindow* window = game.window.get();
     const sfVector2f centre = viewCentre(game);
-    clearWindow(game);
 
     for (int i = 0; i < kCreditPictures - 1; ++i) {
         drawSprite(pictures.creditPictures[at(i)], centre.x,
@@ -282,7 +276,14 @@ void displayEndGame(Game& game)
     }
 
     drawSprite(pictures.exitDoor[0], kDoorCorner.x, kDoorCorner.y, 0.0f, window);
-    drawScene(game);
+}
+
+void drawEndGameFront(Game& game)
+{
+    EndGame& e = game.endGame;
+    EndGamePictures& pictures = e.pictures;
+    sfRenderWindow* window = game.window.get();
+    const sfVector2f centre = viewCentre(game);
     drawSprite(pictures.exitDoor[1], kDoorCorner.x, kDoorCorner.y, 0.0f, window);
 
     if (e.endFading == 1) {
@@ -293,7 +294,6 @@ void displayEndGame(Game& game)
         }
         drawSprite(pictures.congratulationPicture, corner.x, corner.y, 0.0f, window);
     }
-    displayWindow(game);
 }
 
 void destroyEndGame(Game& game)
@@ -301,11 +301,4 @@ void destroyEndGame(Game& game)
     // The window keeps its own copy of a view it was given.
     sfRenderWindow_setView(game.window.get(), game.defaultView.get());
     game.endGame.pictures = EndGamePictures{};
-}
-
-void runEndGame(Game& game)
-{
-    initEndGame(game);
-    loopEndGame(game);
-    destroyEndGame(game);
 }

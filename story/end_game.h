@@ -2,18 +2,21 @@
 // The end of the story, after the boss is beaten: the players run right along
 // a long floor under the rising credits, a flock of chickens behind them,
 // until player 0 walks out of the exit door; then the congratulation picture
-// and back to the hub. It runs nested in the boss level, in the hub state.
+// and back to the hub. The won boss level hands over to it (its own table
+// entry, run by the main loop before the hub), in the hub state.
 
 struct Game;
 
-// init, loop, destroy; returns once the sequence is over. Called with
-// Game.state already STATE_MENU, behind the boss level's closing wipe.
-void runEndGame(Game& game);
+// While the sequence runs.
+bool endGameHolds(const Game& game);
 void initEndGame(Game& game);
 void loopEndGame(Game& game);
 void destroyEndGame(Game& game);
-// Draws one frame and displays it.
+// What lies behind the players, and what stands in front of them.
 void displayEndGame(Game& game);
+void drawEndGameFront(Game& game);
+// Once the fade is over: the closing wipe at half speed, and the end.
+void closeEndGame(Game& game);
 
 // One frame of the sequence's own rules with the camera centred on
 // viewCentreX: gravity and the floor, the push of players left behind, the

@@ -179,6 +179,9 @@ void initStorySelect(Game& game)
     s.buttonHintA = createSprite(game, "../Images/InGame/Tournament/bouton_A.png", ORIGIN_TOP_LEFT);
     s.buttonHintB = createSprite(game, "../Images/InGame/Tournament/bouton_B.png", ORIGIN_TOP_LEFT);
     settleStoryCursors(game);
+    s.missionLabel = createText(game, "", 30, kMissionFont);
+    // Dark ink on the light panel, as every text on a panel.
+    sfText_setFillColor(s.missionLabel.get(), sfColor{43, 26, 63, 255});
 }
 
 void displayStorySelect(Game& game)
@@ -220,29 +223,16 @@ void displayStorySelect(Game& game)
 void loopStorySelect(Game& game)
 {
     StorySelect& s = game.storySelect;
-    beginScreenLoop(game);
-    s.missionLabel = createText(game, "", 30, kMissionFont);
-    // Dark ink on the light panel, as every text on a panel.
-    sfText_setFillColor(s.missionLabel.get(), sfColor{43, 26, 63, 255});
-    while (game.state == STATE_STORY_SELECT) {
-        updateJoysticks(game);
-        updateFrame(game);
-        if (inLevelRow(s)) {
-            s.storyCursorPos.x = s.levelPos[at(s.storyLevel)].x - 100.0f;
-            setTextString(s.missionLabel, game.missionText[at(s.storyWorld)][at(s.storyLevel)]);
-        }
-        clearWindow(game);
-        displayStorySelect(game);
-        drawScene(game);
-        displayWindow(game);
-        handleEvents(game);
+    if (inLevelRow(s)) {
+        s.storyCursorPos.x = s.levelPos[at(s.storyLevel)].x - 100.0f;
+        setTextString(s.missionLabel, game.missionText[at(s.storyWorld)][at(s.storyLevel)]);
     }
-    s.missionLabel.reset();
 }
 
 void destroyStorySelect(Game& game)
 {
     StorySelect& s = game.storySelect;
+    s.missionLabel.reset();
     for (auto& pair : s.actPanels) {
         for (Sprite& sprite : pair) {
             sprite.reset();
@@ -261,13 +251,6 @@ void destroyStorySelect(Game& game)
         sprite->reset();
     }
     stopMusic(game.audio.hubMusic);
-}
-
-void runStorySelect(Game& game)
-{
-    initStorySelect(game);
-    loopStorySelect(game);
-    destroyStorySelect(game);
 }
 
 void eventsStorySelect(Game& game, const PadEvent& event)

@@ -11,7 +11,6 @@
 
 struct Game;
 
-void runStorySelect(Game& game);
 void initStorySelect(Game& game);
 void loopStorySelect(Game& game);
 void destroyStorySelect(Game& game);

@@ -2,6 +2,7 @@
 // the level dispatcher reach them.
 #include "engine/tables.h"
 #include "engine/game.h"
+#include "story/end_game.h"
 #include "story/scroll_levels.h"
 #include "story/story_level.h"
 #include "story/story_select.h"
@@ -30,12 +31,24 @@ void runStoryLevelOfSelection(Game& game)
 
 void fillStoryTables(Tables& tables)
 {
-    ScreenEntry& select = tables.screens[STATE_STORY_SELECT];
-    select.run = runStorySelect;
-    select.events = eventsStorySelect;
+    tables.screens[STATE_STORY_SELECT] = ScreenEntry{.init = initStorySelect,
+                                                     .loop = loopStorySelect,
+                                                     .display = displayStorySelect,
+                                                     .destroy = destroyStorySelect,
+                                                     .events = eventsStorySelect};
 
     // The players' handlers of a level are the engine's.
     tables.screens[STATE_STORY_LEVEL].run = runStoryLevelOfSelection;
+
+    // After the won boss level, in the hub's state: the hub's handlers run,
+    // and the players stand between the door's two halves.
+    tables.endOfStory = ScreenEntry{.init = initEndGame,
+                                    .loop = loopEndGame,
+                                    .display = displayEndGame,
+                                    .overScene = drawEndGameFront,
+                                    .endOfFrame = closeEndGame,
+                                    .destroy = destroyEndGame,
+                                    .holds = endGameHolds};
 
     tables.storyLevels[0][0] = w1l1Mode();
     tables.storyLevels[0][1] = w1l2Mode();

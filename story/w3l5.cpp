@@ -5,7 +5,6 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
-#include "story/end_game.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "tournament/chaserush.h"
@@ -377,7 +376,7 @@ void destroyW3L5(Game& game)
     if (won) {
         // The end of the story, then the hub.
         game.state = STATE_MENU;
-        runEndGame(game);
+        game.endGame.endGameDue = 1;
     }
 }
 

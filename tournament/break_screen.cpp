@@ -115,59 +115,6 @@ void spinRoulette(Game& game)
     }
 }
 
-void drawBreak(Game& game)
-{
-    Roulette& r = game.roulette;
-    sfRenderWindow* window = game.window.get();
-    clearWindow(game);
-    drawSprite(r.pictures.breakBackground, 0.0f, 0.0f, 0.0f, window);
-    for (const sfVector2f& podium : r.podiumPos) {
-        drawSprite(r.pictures.breakPlatform, podium.x, podium.y, 0.0f, window);
-    }
-    if (r.revealing != 0) {
-        r.revealTime += game.dt;
-        if (r.pictures.pickedGameRules) {
-            sfSprite_setColor(r.pictures.pickedGameRules.get(), r.tempColor);
-        }
-        r.revealFrame = static_cast<short>(r.revealTime / kRevealSeconds * 9.0f);
-    }
-    for (std::size_t k = 0; k < 4; ++k) {
-        sfVector2f& bar = r.rouletteBarPos[k];
-        drawSprite(r.pictures.rouletteBar, bar.x, bar.y, 0.0f, window);
-        const Sprite& overlay = r.pictures.binaryOverlay[static_cast<std::size_t>(r.flickerIndex)];
-        if (r.flickerOn != 0 || k != 1) {
-            drawSprite(overlay, bar.x, bar.y, 0.0f, window);
-        } else {
-            drawSprite(r.pictures.pickedGamePicture, bar.x, bar.y, 0.0f, window);
-        }
-        if (r.decelerating != 0) {
-            bar.y -= r.scrollSpeed;
-        }
-    }
-    // A slow frame may jump past the reveal's middle frame.
-    if (r.revealFrame >= kRevealShowsPick) {
-        r.flickerOn = 0;
-    }
-    if (r.revealing != 0 && r.revealFrame < kRevealFrameCount) {
-        drawSprite(r.pictures.revealFrames[static_cast<std::size_t>(r.revealFrame)],
-                   r.rouletteBarPos[1].x, r.rouletteBarPos[1].y, 0.0f, window);
-    }
-    if (r.rouletteBarPos[0].y < -105.0f) {
-        placeBars(r);
-    }
-    drawSprite(r.pictures.rouletteOverlay, 1153.0f, 0.0f, 0.0f, window);
-    if (r.flickerOn == 0) {
-        drawSprite(r.pictures.pickedGameRules, 1200.0f, 654.0f, 0.0f, window);
-    }
-    for (std::size_t k = 0; k < 4; ++k) {
-        const sfVector2f pos = r.breakScorePos[k];
-        drawText(r.pictures.breakScoreTexts[k], pos.x - 20.0f, pos.y + 130.0f, 0.0f, window);
-        drawSprite(r.pictures.breakScreenFrame, pos.x, pos.y, 0.0f, window);
-    }
-    drawScene(game);
-    displayWindow(game);
-}
-
 } // namespace
 
 PickPictures picturesForMiniGame(int miniGameId)
@@ -278,41 +225,88 @@ void initBreak(Game& game)
     game.countdown.startElapsed = 0.0f;
     game.countdown.endElapsed = 0.0f;
     freeMap(game);
+    startRouletteValues(game);
+    r.loopRunning = true;
 }
 
 void loopBreak(Game& game)
 {
     Roulette& r = game.roulette;
-    openScreen(game);
-    startRouletteValues(game);
-    game.dt = restartClock(game, game.frameClock);
-    r.loopRunning = true;
-    while (game.state == STATE_BREAK) {
-        updateJoysticks(game);
-        updateFrame(game);
-        r.breakTime += game.dt;
-        r.flickerTimer += game.dt;
-        r.spinTime += game.dt;
-        floatPodiums(game);
-        spinRoulette(game);
-        applyVolumes(static_cast<int>(game.options.masterVolume), game);
-        drawBreak(game);
-        if (r.breakTime > kBreakMaxSeconds && nextRoundExists(game)) {
-            startNextRound(game, false);
-        } else if (r.breakTime > kBreakMinSeconds && !nextRoundExists(game)) {
-            unlockAchievement(game, ACH_END_TOURNAMENT);
-            runClosingSequence(game, STATE_VICTORY);
+    r.breakTime += game.dt;
+    r.flickerTimer += game.dt;
+    r.spinTime += game.dt;
+    floatPodiums(game);
+    spinRoulette(game);
+    applyVolumes(static_cast<int>(game.options.masterVolume), game);
+}
+
+void displayBreak(Game& game)
+{
+    Roulette& r = game.roulette;
+    sfRenderWindow* window = game.window.get();
+    drawSprite(r.pictures.breakBackground, 0.0f, 0.0f, 0.0f, window);
+    for (const sfVector2f& podium : r.podiumPos) {
+        drawSprite(r.pictures.breakPlatform, podium.x, podium.y, 0.0f, window);
+    }
+    if (r.revealing != 0) {
+        r.revealTime += game.dt;
+        if (r.pictures.pickedGameRules) {
+            sfSprite_setColor(r.pictures.pickedGameRules.get(), r.tempColor);
         }
-        if (game.state == STATE_BREAK) {
-            handleEvents(game);
+        r.revealFrame = static_cast<short>(r.revealTime / kRevealSeconds * 9.0f);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        sfVector2f& bar = r.rouletteBarPos[k];
+        drawSprite(r.pictures.rouletteBar, bar.x, bar.y, 0.0f, window);
+        const Sprite& overlay = r.pictures.binaryOverlay[static_cast<std::size_t>(r.flickerIndex)];
+        if (r.flickerOn != 0 || k != 1) {
+            drawSprite(overlay, bar.x, bar.y, 0.0f, window);
+        } else {
+            drawSprite(r.pictures.pickedGamePicture, bar.x, bar.y, 0.0f, window);
+        }
+        if (r.decelerating != 0) {
+            bar.y -= r.scrollSpeed;
         }
     }
-    r.loopRunning = false;
+    // A slow frame may jump past the reveal's middle frame.
+    if (r.revealFrame >= kRevealShowsPick) {
+        r.flickerOn = 0;
+    }
+    if (r.revealing != 0 && r.revealFrame < kRevealFrameCount) {
+        drawSprite(r.pictures.revealFrames[static_cast<std::size_t>(r.revealFrame)],
+                   r.rouletteBarPos[1].x, r.rouletteBarPos[1].y, 0.0f, window);
+    }
+    if (r.rouletteBarPos[0].y < -105.0f) {
+        placeBars(r);
+    }
+    drawSprite(r.pictures.rouletteOverlay, 1153.0f, 0.0f, 0.0f, window);
+    if (r.flickerOn == 0) {
+        drawSprite(r.pictures.pickedGameRules, 1200.0f, 654.0f, 0.0f, window);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const sfVector2f pos = r.breakScorePos[k];
+        drawText(r.pictures.breakScoreTexts[k], pos.x - 20.0f, pos.y + 130.0f, 0.0f, window);
+        drawSprite(r.pictures.breakScreenFrame, pos.x, pos.y, 0.0f, window);
+    }
+}
+
+// Once the frame is shown: the next round after 40 s, or the podium 5 s
+// after the last round.
+void endBreak(Game& game)
+{
+    const Roulette& r = game.roulette;
+    if (r.breakTime > kBreakMaxSeconds && nextRoundExists(game)) {
+        startNextRound(game, false);
+    } else if (r.breakTime > kBreakMinSeconds && !nextRoundExists(game)) {
+        unlockAchievement(game, ACH_END_TOURNAMENT);
+        runClosingSequence(game, STATE_VICTORY);
+    }
 }
 
 void destroyBreak(Game& game)
 {
     Roulette& r = game.roulette;
+    r.loopRunning = false;
     for (int i = 0; i < game.nbPlayers; ++i) {
         game.players[static_cast<std::size_t>(i)].animState = ANIM_IDLE;
     }
@@ -320,13 +314,6 @@ void destroyBreak(Game& game)
     r.pictures = RoulettePictures{};
     // The next break counts its own time; a stale one must never open A.
     r.breakTime = 0.0f;
-}
-
-void runBreak(Game& game)
-{
-    initBreak(game);
-    loopBreak(game);
-    destroyBreak(game);
 }
 
 void eventsBreak(Game& game, const PadEvent& event)

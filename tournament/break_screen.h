@@ -29,8 +29,9 @@ int drawNextMiniGame(Game& game, int previous);
 // The slot whose score beats the three others, or -1 on a tie at the top.
 int breakLeader(const std::array<int, 4>& scores);
 
-void runBreak(Game& game);
 void initBreak(Game& game);
 void loopBreak(Game& game);
+void displayBreak(Game& game);
+void endBreak(Game& game);
 void destroyBreak(Game& game);
 void eventsBreak(Game& game, const PadEvent& event);

@@ -16,20 +16,37 @@
 
 void fillTournamentTables(Tables& tables)
 {
-    ScreenEntry& setup = tables.screens[STATE_TOURNAMENT_SETUP];
-    setup.run = runTournamentMenu;
-    setup.events = eventsTournamentMenu;
+    // The set-up screen keeps its own clock, reads its events before its
+    // rules and draws over the last frame, under the bare wipe.
+    tables.screens[STATE_TOURNAMENT_SETUP] = ScreenEntry{.init = initTournamentMenu,
+                                                         .loop = loopTournamentMenu,
+                                                         .display = displayTournamentMenu,
+                                                         .destroy = destroyTournamentMenu,
+                                                         .frame = {.time = FrameTime::ClockOnly,
+                                                                   .readsPads = false,
+                                                                   .eventsFirst = true,
+                                                                   .clears = false,
+                                                                   .layer = SharedLayer::Wipe},
+                                                         .events = eventsTournamentMenu};
 
     // The players' handlers of a round are the engine's.
     tables.screens[STATE_TOURNAMENT_ROUND].run = runRound;
 
-    ScreenEntry& roundBreak = tables.screens[STATE_BREAK];
-    roundBreak.run = runBreak;
-    roundBreak.events = eventsBreak;
+    // Once the frame is shown, the break may start the next round.
+    tables.screens[STATE_BREAK] = ScreenEntry{.init = initBreak,
+                                              .loop = loopBreak,
+                                              .display = displayBreak,
+                                              .afterDisplay = endBreak,
+                                              .destroy = destroyBreak,
+                                              .events = eventsBreak};
 
-    ScreenEntry& victory = tables.screens[STATE_VICTORY];
-    victory.run = runVictory;
-    victory.events = eventsVictory;
+    // The podium reads no controller but its events and draws over the last frame.
+    tables.screens[STATE_VICTORY] = ScreenEntry{.init = initVictory,
+                                                .loop = loopVictory,
+                                                .display = displayVictory,
+                                                .destroy = destroyVictory,
+                                                .frame = {.readsPads = false, .clears = false},
+                                                .events = eventsVictory};
 
     tables.miniGames[MINI_GAME_GOLD_RUSH] = goldRushMode();
     tables.miniGames[MINI_GAME_COLOR_RUSH] = colorRushMode();

@@ -84,6 +84,13 @@ void initTournamentMenu(Game& game)
     s.pictures.buttonBSprite = setupPicture(game, "bouton_B.png", ORIGIN_TOP_LEFT);
 }
 
+void loopTournamentMenu(Game& game)
+{
+    TournamentSetup& s = game.tournamentSetup;
+    s.columnCursorPos.x = kColumnCursorX[s.tournamentColumn];
+    s.rowCursorPos.y = kRowCursorY[s.tournamentRow];
+}
+
 void displayTournamentMenu(Game& game)
 {
     TournamentSetup& s = game.tournamentSetup;
@@ -98,33 +105,11 @@ void displayTournamentMenu(Game& game)
         drawText(s.pictures.roundCountText, 1057.0f, 260.0f, 0.0f, window);
         drawText(s.pictures.roundDurationText, 921.0f, 430.0f, 0.0f, window);
     }
-    drawTransition(game);
-    displayWindow(game);
-}
-
-void loopTournamentMenu(Game& game)
-{
-    TournamentSetup& s = game.tournamentSetup;
-    beginScreenLoop(game);
-    while (game.state == STATE_TOURNAMENT_SETUP) {
-        game.dt = restartClock(game, game.frameClock);
-        handleEvents(game);
-        s.columnCursorPos.x = kColumnCursorX[s.tournamentColumn];
-        s.rowCursorPos.y = kRowCursorY[s.tournamentRow];
-        displayTournamentMenu(game);
-    }
 }
 
 void destroyTournamentMenu(Game& game)
 {
     game.tournamentSetup.pictures = TournamentSetupPictures{};
-}
-
-void runTournamentMenu(Game& game)
-{
-    initTournamentMenu(game);
-    loopTournamentMenu(game);
-    destroyTournamentMenu(game);
 }
 
 void eventsTournamentMenu(Game& game, const PadEvent& event)

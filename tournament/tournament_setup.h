@@ -19,7 +19,6 @@ inline constexpr int kRoundDurationStep = 5;
 // Ten minutes a round is plenty, and keeps the count far from its 16-bit range.
 inline constexpr int kMaxRoundDuration = 600;
 
-void runTournamentMenu(Game& game);
 void initTournamentMenu(Game& game);
 void loopTournamentMenu(Game& game);
 void destroyTournamentMenu(Game& game);

@@ -1,10 +1,7 @@
 #include "tournament/victory.h"
 
 #include "engine/animation.h"
-#include "engine/events.h"
 #include "engine/game.h"
-#include "engine/scene.h"
-#include "engine/update.h"
 
 #include <cstdlib>
 #include <string>
@@ -15,6 +12,10 @@ constexpr const char* kVictoryFolder = "../Images/InGame/Victory/";
 constexpr sfVector2f kPlaces[4] = {
     {970.0f, 342.0f}, {660.0f, 508.0f}, {1221.0f, 651.0f}, {885.0f, 805.0f}};
 constexpr float kTieOffset[4] = {-60.0f, 60.0f, -20.0f, 20.0f};
+constexpr sfVector2f kPlatformPos[4] = {
+    {868.0f, 165.0f}, {561.0f, 319.0f}, {1120.0f, 473.0f}, {782.0f, 627.0f}};
+constexpr std::array<sfVector2f, 2> kPublicInitPos = {sfVector2f{12.0f, 8.0f},
+                                                      sfVector2f{1482.0f, 8.0f}};
 
 Sprite victoryPicture(Game& game, const char* name)
 {
@@ -81,7 +82,7 @@ PodiumLayout layoutPodium(const std::array<int, 4>& scores, int nbPlayers)
     return layout;
 }
 
-void runVictory(Game& game)
+void initVictory(Game& game)
 {
     const std::array<int, 4>& scores = game.tournament.tournamentScores;
     const PodiumLayout layout = layoutPodium(scores, game.nbPlayers);
@@ -101,46 +102,47 @@ void runVictory(Game& game)
         }
     }
 
-    Sprite background = victoryPicture(game, "background.jpg");
-    Sprite crowd = victoryPicture(game, "public.png");
-    const std::array<Sprite, 4> platforms = {
-        victoryPicture(game, "Plat1.png"), victoryPicture(game, "Plat2.png"),
-        victoryPicture(game, "Plat3.png"), victoryPicture(game, "Plat4.png")};
-    constexpr sfVector2f kPlatformPos[4] = {
-        {868.0f, 165.0f}, {561.0f, 319.0f}, {1120.0f, 473.0f}, {782.0f, 627.0f}};
-    const std::array<sfVector2f, 2> publicInitPos = {sfVector2f{12.0f, 8.0f},
-                                                     sfVector2f{1482.0f, 8.0f}};
-    std::array<sfVector2f, 2> publicPos = publicInitPos;
-    short crowdUp = 0;
+    Victory& v = game.victory;
+    v.pictures.background = victoryPicture(game, "background.jpg");
+    v.pictures.crowd = victoryPicture(game, "public.png");
+    v.pictures.platforms = {victoryPicture(game, "Plat1.png"), victoryPicture(game, "Plat2.png"),
+                            victoryPicture(game, "Plat3.png"), victoryPicture(game, "Plat4.png")};
+    v.publicPos = kPublicInitPos;
+    v.crowdUp = 0;
+}
 
+void loopVictory(Game& game)
+{
+    Victory& v = game.victory;
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (v.publicPos[k].y < kPublicInitPos[k].y - 3.0f) {
+            v.crowdUp = 0;
+        } else if (v.publicPos[k].y > kPublicInitPos[k].y + 3.0f) {
+            v.crowdUp = 1;
+        }
+        v.publicPos[k].y += (v.crowdUp == 1 ? -10.0f : 10.0f) * game.dt;
+    }
+}
+
+void displayVictory(Game& game)
+{
+    const Victory& v = game.victory;
     sfRenderWindow* window = game.window.get();
-    beginScreenLoop(game);
-    while (game.state == STATE_VICTORY) {
-        updateFrame(game);
-        for (std::size_t k = 0; k < 2; ++k) {
-            if (publicPos[k].y < publicInitPos[k].y - 3.0f) {
-                crowdUp = 0;
-            } else if (publicPos[k].y > publicInitPos[k].y + 3.0f) {
-                crowdUp = 1;
-            }
-            publicPos[k].y += (crowdUp == 1 ? -10.0f : 10.0f) * game.dt;
-        }
-        drawSprite(background, 0.0f, 0.0f, 0.0f, window);
-        for (const sfVector2f& pos : publicPos) {
-            drawSprite(crowd, pos.x, pos.y, 0.0f, window);
-        }
-        for (int k = 0; k < 4; ++k) {
-            if (k < 2 || k < game.nbPlayers) {
-                drawSprite(platforms[static_cast<std::size_t>(k)], kPlatformPos[k].x,
-                           kPlatformPos[k].y, 0.0f, window);
-            }
-        }
-        drawScene(game);
-        displayWindow(game);
-        if (game.state == STATE_VICTORY) {
-            handleEvents(game);
+    drawSprite(v.pictures.background, 0.0f, 0.0f, 0.0f, window);
+    for (const sfVector2f& pos : v.publicPos) {
+        drawSprite(v.pictures.crowd, pos.x, pos.y, 0.0f, window);
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (k < 2 || k < game.nbPlayers) {
+            drawSprite(v.pictures.platforms[static_cast<std::size_t>(k)], kPlatformPos[k].x,
+                       kPlatformPos[k].y, 0.0f, window);
         }
     }
+}
+
+void destroyVictory(Game& game)
+{
+    game.victory.pictures = VictoryPictures{};
 }
 
 void eventsVictory(Game& game, const PadEvent& event)

@@ -23,5 +23,9 @@ struct Player;
 // The winners' animation: RUN, or IDLE for a set that has no RUN entry.
 const char* podiumAnimName(const Player& player);
 
-void runVictory(Game& game);
+void initVictory(Game& game);
+// The crowd bobs up and down.
+void loopVictory(Game& game);
+void displayVictory(Game& game);
+void destroyVictory(Game& game);
 void eventsVictory(Game& game, const PadEvent& event);

@@ -29,6 +29,7 @@ struct EndGamePictures {
 };
 
 struct EndGame {
+    short endGameDue = 0; // the won boss level hands over: the main loop runs it next
     short endGameRunning = 0;
     short bigChickenIndex = 0;
     short endFading = 0;

@@ -6,7 +6,6 @@
 #include "engine/game.h"
 #include "engine/main_loop.h"
 #include "engine/reward.h"
-#include "story/end_game.h"
 #include "tests/runner/bare_round.h"
 #include "tests/runner/soak.h"
 #include "tools/png/png_write.h"
@@ -698,7 +697,7 @@ int main(int argc, char** argv)
     }
     if (run.scenario.endGame) {
         leaveAsWonBossLevel(game);
-        runEndGame(game);
+        game.endGame.endGameDue = 1;
     }
     runMainLoop(game);
     exitGame(game, 0);
