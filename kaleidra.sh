@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # kaleidra.sh play  : set up, build, make the data tree and start the game.
 # kaleidra.sh test  : set up, build (also with sanitizers) and run every test.
-# kaleidra.sh bench : frame timings of the benchmark scenarios.
+# kaleidra.sh bench [--cores N] [SCENARIO...] : frame timings of the benchmark scenarios.
 # kaleidra.sh fuzz  : every reader's fuzz target to a million runs.
 # kaleidra.sh soak  : the long soak, random input on four pads, under sanitizers.
 set -euo pipefail
@@ -112,12 +112,33 @@ soak)
   done
   ;;
 bench)
+  shift
+  cores=
+  if [ "${1:-}" = "--cores" ]; then
+    cores=${2:-}
+    if ! [ "$cores" -ge 1 ] 2>/dev/null; then
+      echo "usage: ./kaleidra.sh bench [--cores N] [SCENARIO...]" >&2
+      exit 2
+    fi
+    shift 2
+  fi
   bash tools/setup.sh
   build build
   export ALSOFT_DRIVERS=null
+  # --cores N: the runner and its X server pinned to the first N cores (all
+  # this script starts from now on inherits it), the rasteriser's threads
+  # set to match: a smaller machine's figures.
+  if [ -n "$cores" ]; then
+    taskset -c -p "0-$((cores - 1))" $$ >/dev/null
+    export LP_NUM_THREADS=$cores
+  fi
   # Figures in ms, median / p99, read against the empty frame of the same
-  # run (docs/performance.md).
-  for scenario in tests/bench/*.scn; do
+  # run and the targets (docs/performance.md): p99 at most 8.33 ms, median at
+  # most twice the empty frame, start-up under 1 s, peak under 300 MB.
+  scenarios=("$@")
+  [ ${#scenarios[@]} -gt 0 ] || scenarios=(tests/bench/*.scn)
+  echo "== ${cores:-$(nproc)} cores"
+  for scenario in "${scenarios[@]}"; do
     echo "== $(basename "$scenario" .scn)"
     with_display build/tests/kaleidra-scenario --tree build/game --out build/screenshots \
       --timing "$scenario" | grep -E '^timing|passed' | sed 's/^timing //'

@@ -245,17 +245,18 @@ void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
                     "%4.1fx empty%s%s\n",
                     screenName(state), total.size(), parts, t.median, t.p99, spread(cpu).median,
                     ratio, t.p99 <= 1000.0 / 120.0 ? "" : "  p99 over 8.33",
-                    ratio <= 3.0 ? "" : "  median over 3x");
+                    ratio <= 2.0 ? "" : "  median over 2x");
     }
     if (timings.firstDisplay.time_since_epoch().count() != 0) {
-        std::printf("timing start-up     %.0f ms to the first frame\n",
-                    std::chrono::duration<double>(timings.firstDisplay - runStart).count() *
-                        1000.0);
+        const double startUp =
+            std::chrono::duration<double>(timings.firstDisplay - runStart).count() * 1000.0;
+        std::printf("timing start-up     %.0f ms to the first frame%s\n", startUp,
+                    startUp <= 1000.0 ? "" : "  over 1 s");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("timing memory       peak %.0f MB\n",
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    const double peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::printf("timing memory       peak %.0f MB%s\n", peak, peak <= 300.0 ? "" : "  over 300 MB");
 }
 
 void takeScreenshot(Game& game, RunState& run, const std::string& name)
