@@ -1,14 +1,22 @@
 #include "tests/runner/scenario.h"
 
 #include "engine/game.h"
+#include "engine/game_state.h"
+#include "engine/pad_event.h"
+#include "engine/tables.h"
 #include "engine/words.h"
+#include "tournament/round.h"
+
+#include <SFML/Window/Joystick.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <span>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -39,6 +47,159 @@ std::vector<std::string> splitWords(const std::string& line)
         words.push_back(current);
     }
     return words;
+}
+
+// The names a scenario may write for the game's numbers. Where a number has
+// two names, messages show the first.
+struct NamedNumber {
+    std::string_view name;
+    int number;
+};
+
+struct NameTable {
+    std::string_view kind; // for messages: "unknown state 'x'"
+    std::span<const NamedNumber> names;
+    int count; // numbers 0..count-1 still read
+};
+
+const NameTable& stateNames()
+{
+    static constexpr std::array<NamedNumber, 15> kNames{{
+        {"selection", STATE_SELECTION},
+        {"hub", STATE_MENU},
+        {"menu", STATE_MENU},
+        {"options", STATE_OPTIONS},
+        {"credits", STATE_CREDITS},
+        {"setup", STATE_TOURNAMENT_SETUP},
+        {"gallery", STATE_GALLERY},
+        {"round", STATE_TOURNAMENT_ROUND},
+        {"pause", STATE_PAUSE},
+        {"break", STATE_BREAK},
+        {"storyselect", STATE_STORY_SELECT},
+        {"level", STATE_STORY_LEVEL},
+        {"shop", STATE_SHOP},
+        {"achievements", STATE_ACHIEVEMENTS},
+        {"victory", STATE_VICTORY},
+    }};
+    static constexpr NameTable kTable{"state", kNames, kStateCount};
+    return kTable;
+}
+
+const NameTable& miniGameNames()
+{
+    static constexpr std::array<NamedNumber, 10> kNames{{
+        {"empty", MINI_GAME_NONE},
+        {"goldrush", MINI_GAME_GOLD_RUSH},
+        {"picpic", MINI_GAME_PICPIC},
+        {"colorrush", MINI_GAME_COLOR_RUSH},
+        {"fightrush", MINI_GAME_FIGHT_RUSH},
+        {"xtremdodgerush", MINI_GAME_XTREM_DODGE_RUSH},
+        {"laserrush", MINI_GAME_LASER_RUSH},
+        {"faderush", MINI_GAME_FADE_RUSH},
+        {"logrush", MINI_GAME_LOG_RUSH},
+        {"chaserush", MINI_GAME_CHASE_RUSH},
+    }};
+    static constexpr NameTable kTable{"mini-game", kNames, kMiniGameSlots};
+    return kTable;
+}
+
+const NameTable& buttonNames()
+{
+    // The controller's numbers as the game reads them.
+    static const std::array<NamedNumber, 7> kNames{{
+        {"A", static_cast<int>(padButtonNumber(PadButton::A))},
+        {"B", static_cast<int>(padButtonNumber(PadButton::B))},
+        {"X", static_cast<int>(padButtonNumber(PadButton::X))},
+        {"Y", static_cast<int>(padButtonNumber(PadButton::Y))},
+        {"LB", static_cast<int>(padButtonNumber(PadButton::LB))},
+        {"RB", static_cast<int>(padButtonNumber(PadButton::RB))},
+        {"Start", static_cast<int>(padButtonNumber(PadButton::Start))},
+    }};
+    static const NameTable kTable{"button", kNames, static_cast<int>(kButtonCount)};
+    return kTable;
+}
+
+const NameTable& axisNames()
+{
+    // The game's axis numbering: both triggers on Z, the D-pad on PovX/PovY.
+    static constexpr std::array<NamedNumber, 5> kNames{{
+        {"x", sfJoystickX},
+        {"y", sfJoystickY},
+        {"triggers", sfJoystickZ},
+        {"dpadx", sfJoystickPovX},
+        {"dpady", sfJoystickPovY},
+    }};
+    static constexpr NameTable kTable{"axis", kNames,
+                                      static_cast<int>(std::tuple_size_v<AxisArray>)};
+    return kTable;
+}
+
+std::optional<int> findName(const NameTable& table, const std::string& word)
+{
+    for (const NamedNumber& named : table.names) {
+        if (named.name == word) {
+            return named.number;
+        }
+    }
+    return std::nullopt;
+}
+
+// A name of the table, or one of its numbers.
+std::optional<int> numberNamed(const NameTable& table, const std::string& word)
+{
+    if (const std::optional<int> named = findName(table, word)) {
+        return named;
+    }
+    long number = 0;
+    if (parseLongWord(word, number) && number >= 0 && number < table.count) {
+        return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+std::string unknownName(const NameTable& table, const std::string& word)
+{
+    std::string message = "unknown " + std::string(table.kind) + " '" + word + "' (";
+    for (const NamedNumber& named : table.names) {
+        message += std::string(named.name) + ", ";
+    }
+    return message + "or 0.." + std::to_string(table.count - 1) + ")";
+}
+
+std::string nameOf(const NameTable& table, double number)
+{
+    for (const NamedNumber& named : table.names) {
+        if (named.number == number) {
+            return std::string(named.name);
+        }
+    }
+    return {};
+}
+
+// The values that hold one of the named numbers: a check may compare them
+// with a name.
+const NameTable* namesOfValue(const std::string& value)
+{
+    if (value == "state") {
+        return &stateNames();
+    }
+    if (value == "miniGameId" || value == "nextMiniGame") {
+        return &miniGameNames();
+    }
+    return nullptr;
+}
+
+// The number a check compares with: a name for a named value, else a number.
+std::optional<double> expectedNumber(const NameTable* names, const std::string& word)
+{
+    if (const std::optional<int> named = names ? findName(*names, word) : std::nullopt) {
+        return *named;
+    }
+    try {
+        return std::stod(word);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 // Number of arguments each timed command takes.
@@ -82,8 +243,11 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
         long value = 0;
         if (head == "seed" && words.size() == 2 && parseLongWord(words[1], value)) {
             scenario.seed = static_cast<unsigned>(value);
-        } else if (head == "start" && words.size() == 2 && parseLongWord(words[1], value)) {
-            scenario.startState = static_cast<int>(value);
+        } else if (head == "start" && words.size() == 2) {
+            scenario.startState = numberNamed(stateNames(), words[1]);
+            if (!scenario.startState) {
+                return fail(unknownName(stateNames(), words[1]));
+            }
         } else if (head == "bareround" && (words.size() == 2 || words.size() == 3) &&
                    parseLongWord(words[1], value) && value >= 0 && value <= 6) {
             scenario.bareRoundTheme = static_cast<int>(value);
@@ -94,23 +258,31 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
                 scenario.bareRoundCountdown = true;
             }
         } else if (head == "round" && (words.size() == 3 || words.size() == 4)) {
-            long game = 0, map = 0, seconds = 30;
-            if (!parseLongWord(words[1], game) || !parseLongWord(words[2], map) ||
-                (words.size() == 4 && !parseLongWord(words[3], seconds)) || game < 1 || game > 9 ||
-                map < 1 || map > 7 || seconds < 1) {
+            const std::optional<int> game = numberNamed(miniGameNames(), words[1]);
+            if (!game) {
+                return fail(unknownName(miniGameNames(), words[1]));
+            }
+            long map = 0, seconds = 30;
+            if (!parseLongWord(words[2], map) ||
+                (words.size() == 4 && !parseLongWord(words[3], seconds)) || *game < 1 || map < 1 ||
+                map > 7 || seconds < 1) {
                 return fail("round GAME MAPID [SECONDS]");
             }
-            scenario.round = std::array<int, 3>{static_cast<int>(game), static_cast<int>(map),
-                                                static_cast<int>(seconds)};
+            scenario.round =
+                std::array<int, 3>{*game, static_cast<int>(map), static_cast<int>(seconds)};
         } else if (head == "fps" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 10 && value <= 240) {
             scenario.framesPerSecond = static_cast<int>(value);
         } else if (head == "roulette" && words.size() >= 2) {
             for (std::size_t k = 1; k < words.size(); ++k) {
-                if (!parseLongWord(words[k], value) || value < 1 || value > 9) {
+                const std::optional<int> game = numberNamed(miniGameNames(), words[k]);
+                if (!game) {
+                    return fail(unknownName(miniGameNames(), words[k]));
+                }
+                if (*game < 1) {
                     return fail("roulette GAME...");
                 }
-                scenario.roulette.push_back(static_cast<int>(value));
+                scenario.roulette.push_back(*game);
             }
         } else if (head == "players" && words.size() == 2 && parseLongWord(words[1], value) &&
                    value >= 1 && value <= 4) {
@@ -207,6 +379,27 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
             const std::size_t args = command.size() - 1;
             if (args < known->second.first || args > known->second.second) {
                 return fail("wrong number of arguments for '" + command[0] + "'");
+            }
+            // Buttons and axes by name go on as the numbers the game reads.
+            const NameTable* named = nullptr;
+            if (command[0] == "press" || command[0] == "release" || command[0] == "tap") {
+                named = &buttonNames();
+            } else if (command[0] == "axis" || command[0] == "flick") {
+                named = &axisNames();
+            }
+            if (named != nullptr) {
+                const std::optional<int> number = numberNamed(*named, command[2]);
+                if (!number) {
+                    return fail(unknownName(*named, command[2]));
+                }
+                command[2] = std::to_string(*number);
+            }
+            // "check VALUE OP NAME": the name must be one of the value's.
+            if (command[0] == "check" && args == 3) {
+                const NameTable* names = namesOfValue(command[1]);
+                if (names != nullptr && !expectedNumber(names, command[3])) {
+                    return fail(unknownName(*names, command[3]));
+                }
             }
             long filled = 0;
             if (command[0] == "screenshot" && args == 2 &&
@@ -536,17 +729,20 @@ CheckOutcome runCheck(Game& game, const std::vector<std::string>& words)
     if (!value || rest.size() != used + 2) {
         return {false, text + " (cannot read this check)"};
     }
-    double expected = 0;
-    try {
-        expected = std::stod(rest[used + 1]);
-    } catch (...) {
+    const NameTable* names = used == 1 ? namesOfValue(rest[0]) : nullptr;
+    const std::optional<double> expected = expectedNumber(names, rest[used + 1]);
+    if (!expected) {
         return {false, text + " (not a number)"};
     }
-    const bool passed = compare(*value, rest[used], expected);
+    const bool passed = compare(*value, rest[used], *expected);
     std::ostringstream message;
     message << text;
     if (!passed) {
-        message << " (is " << *value << ")";
+        message << " (is " << *value;
+        if (const std::string name = names ? nameOf(*names, *value) : ""; !name.empty()) {
+            message << ", " << name;
+        }
+        message << ")";
     }
     return {passed, message.str()};
 }
