@@ -1,6 +1,8 @@
 #include "engine/powers.h"
 
+#include "engine/audio.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 #include <cmath>
 #include <string>

@@ -1,8 +1,11 @@
 #include "frontend/achievements_screen.h"
 
 #include "engine/achievements.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
+#include "engine/texts.h"
 
 #include <string>
 

@@ -1,8 +1,10 @@
 #include "frontend/credits.h"
 
 #include "engine/achievements.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 void initCredits(Game& game)
 {

@@ -1,8 +1,11 @@
 #include "frontend/options.h"
 
 #include "engine/achievements.h"
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,10 @@
 #include "tournament/victory.h"
 
 #include "engine/animation.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/scene.h"
 #include "engine/update.h"
 
