@@ -151,11 +151,6 @@ void activateShockwave(Game& game, int playerIndex)
     }
 }
 
-void activateSurprise(Game& game, int playerIndex)
-{
-    runActivation(game, playerIndex, POWER_SURPRISE);
-}
-
 void startJumpEffect(Game& game, int playerIndex)
 {
     Player& player = playerAt(game, playerIndex);
