@@ -1,8 +1,9 @@
 #include "engine/achievements.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/savings.h"
-#include "engine/shared.h"
 #include "engine/words.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "engine/animation.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/savings.h"
 #include "engine/words.h"
 

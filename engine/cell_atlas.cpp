@@ -1,8 +1,9 @@
 #include "engine/cell_atlas.h"
 
+#include "engine/draw.h"
 #include "engine/linear_fill.h"
+#include "engine/pictures.h"
 #include "engine/platform.h"
-#include "engine/shared.h"
 
 #include <algorithm>
 #include <cstdint>

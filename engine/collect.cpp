@@ -1,8 +1,9 @@
 #include "engine/collect.h"
 
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
-#include "engine/shared.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "engine/countdown.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,11 @@
 #include "engine/dialogue.h"
 
 #include "engine/animation.h"
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
+#include "engine/texts.h"
 #include "engine/words.h"
 
 #include <algorithm>

@@ -1,9 +1,12 @@
 #include "engine/game.h"
 
 #include "engine/achievements.h"
+#include "engine/audio.h"
+#include "engine/pictures.h"
 #include "engine/powers.h"
 #include "engine/savings.h"
 #include "engine/skin_bank.h"
+#include "engine/texts.h"
 #include "engine/window_icon.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 // records; the small members the start-up owns sit directly in Game.
 
 #include "engine/achievements.h"
+#include "engine/audio.h"
 #include "engine/countdown.h"
 #include "engine/dialogue.h"
 #include "engine/game_state.h"
@@ -35,12 +36,12 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/pause.h"
+#include "engine/pictures.h"
 #include "engine/platform.h"
 #include "engine/play_frame.h"
 #include "engine/player.h"
 #include "engine/reward.h"
 #include "engine/savings.h"
-#include "engine/shared.h"
 #include "engine/skin_bank.h"
 #include "engine/tables.h"
 #include "engine/transition.h"

@@ -41,7 +41,7 @@ using ShaderHandle = Handle<sfShader, sfShader_destroy>;
 struct FillShaders; // engine/linear_fill.h
 
 // Sprites made from the same file share one texture (the picture cache,
-// shared.h, finds it): the texture goes with the last sprite that shows it.
+// engine/pictures.h, finds it): the texture goes with the last sprite that shows it.
 struct SharedTexture {
     std::shared_ptr<sfTexture> handle;
 

@@ -1,6 +1,10 @@
 #include "engine/hud.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
+#include "engine/spread.h"
+#include "engine/texts.h"
 
 #include <algorithm>
 #include <cstddef>

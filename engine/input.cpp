@@ -2,6 +2,7 @@
 
 #include "engine/achievements.h"
 #include "engine/animation.h"
+#include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/map.h"
 #include "engine/pause.h"

@@ -1,6 +1,7 @@
 #include "engine/linear_fill.h"
 
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 #include <GL/gl.h>
 

@@ -1,11 +1,12 @@
 // Loading a map: the readers turn the text files into plain records
 // (picture names, no textures), then loadMapPictures makes the pictures.
 #include "engine/map.h"
+#include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/map_common.h"
+#include "engine/pictures.h"
 #include "engine/platform.h"
 #include "engine/savings.h"
-#include "engine/shared.h"
 #include "engine/words.h"
 
 #include <algorithm>

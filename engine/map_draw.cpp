@@ -1,8 +1,8 @@
 // Drawing the map: background, decor layers, platforms, block-break effects.
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/map.h"
 #include "engine/map_common.h"
-#include "engine/shared.h"
 
 #include <cmath>
 

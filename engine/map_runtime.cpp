@@ -2,9 +2,9 @@
 // carriage, breakable blocks.
 #include "engine/map.h"
 
+#include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/map_common.h"
-#include "engine/shared.h"
 
 using namespace mapdetail;
 

@@ -1,6 +1,8 @@
 #include "engine/pause.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/screen_frame.h"
 
 void initPause(Game& game)

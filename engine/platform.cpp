@@ -1,5 +1,6 @@
 #include "engine/platform.h"
 
+#include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/linear_fill.h"
 #include "engine/savings.h"

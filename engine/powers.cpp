@@ -1,6 +1,8 @@
 #include "engine/powers.h"
 
+#include "engine/audio.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 #include <cmath>
 #include <string>
@@ -147,11 +149,6 @@ void activateShockwave(Game& game, int playerIndex)
             other.knockY -= 2000.0f;
         }
     }
-}
-
-void activateSurprise(Game& game, int playerIndex)
-{
-    runActivation(game, playerIndex, POWER_SURPRISE);
 }
 
 void startJumpEffect(Game& game, int playerIndex)

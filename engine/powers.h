@@ -24,6 +24,5 @@ void activateShield(Game& game, int playerIndex);
 void activateSprint(Game& game, int playerIndex);
 void activateDoubleJump(Game& game, int playerIndex);
 void activateShockwave(Game& game, int playerIndex);
-void activateSurprise(Game& game, int playerIndex);
 void startJumpEffect(Game& game, int playerIndex);
 void updatePowers(Game& game);

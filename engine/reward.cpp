@@ -1,8 +1,9 @@
 #include "engine/reward.h"
 
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/savings.h"
-#include "engine/shared.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/savings.h"
 
 #include "engine/game.h"
-#include "engine/shared.h"
+#include "engine/texts.h"
 #include "engine/words.h"
 
 #include <fcntl.h>

@@ -3,6 +3,7 @@
 #include "engine/achievements.h"
 #include "engine/animation.h"
 #include "engine/dialogue.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"

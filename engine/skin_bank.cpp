@@ -1,6 +1,7 @@
 #include "engine/skin_bank.h"
 
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/savings.h"
 
 #include <cstdio>

@@ -34,18 +34,6 @@ bool parseFloatWord(const std::string& word, float& out)
     return true;
 }
 
-bool readLongWord(std::istream& in, long& out)
-{
-    std::string word;
-    return static_cast<bool>(in >> word) && parseLongWord(word, out);
-}
-
-bool readFloatWord(std::istream& in, float& out)
-{
-    std::string word;
-    return static_cast<bool>(in >> word) && parseFloatWord(word, out);
-}
-
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }

@@ -9,10 +9,6 @@
 bool parseLongWord(const std::string& word, long& out);
 bool parseFloatWord(const std::string& word, float& out);
 
-// The next word of the stream as a number; false at the end or on a non-number.
-bool readLongWord(std::istream& in, long& out);
-bool readFloatWord(std::istream& in, float& out);
-
 // Some editors start a text file with a UTF-8 byte-order mark: readers skip it.
 std::string_view skipByteOrderMark(std::string_view text);
 // The same for a stream about to be read word by word.

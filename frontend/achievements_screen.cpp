@@ -1,7 +1,10 @@
 #include "frontend/achievements_screen.h"
 
 #include "engine/achievements.h"
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
+#include "engine/texts.h"
 
 #include <string>
 

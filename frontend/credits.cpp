@@ -1,7 +1,9 @@
 #include "frontend/credits.h"
 
 #include "engine/achievements.h"
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 void initCredits(Game& game)
 {

@@ -1,9 +1,11 @@
 #include "frontend/gallery.h"
 
 #include "engine/animation.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/pictures.h"
 #include "frontend/selection.h"
 #include "frontend/skin_previews.h"
 

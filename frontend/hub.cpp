@@ -2,10 +2,13 @@
 
 #include "engine/achievements.h"
 #include "engine/animation.h"
+#include "engine/audio.h"
 #include "engine/dialogue.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/input.h"
+#include "engine/pictures.h"
 #include "engine/powers.h"
 #include "engine/savings.h"
 #include "engine/scene.h"

@@ -1,7 +1,10 @@
 #include "frontend/options.h"
 
 #include "engine/achievements.h"
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 #include <algorithm>
 #include <cmath>

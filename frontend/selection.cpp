@@ -1,10 +1,13 @@
 #include "frontend/selection.h"
 
 #include "engine/animation.h"
+#include "engine/audio.h"
 #include "engine/dialogue.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/pictures.h"
 #include "engine/update.h"
 #include "engine/words.h"
 

@@ -2,11 +2,14 @@
 
 #include "engine/achievements.h"
 #include "engine/animation.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/pictures.h"
 #include "engine/savings.h"
 #include "engine/scene.h"
+#include "engine/texts.h"
 #include "engine/update.h"
 #include "frontend/selection.h"
 

@@ -1,7 +1,11 @@
 #include "frontend/shop.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/savings.h"
+#include "engine/spread.h"
+#include "engine/texts.h"
 
 #include <cmath>
 

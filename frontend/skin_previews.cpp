@@ -1,6 +1,7 @@
 #include "frontend/skin_previews.h"
 
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/savings.h"
 
 #include <cstdio>

@@ -1,11 +1,14 @@
 #include "story/end_game.h"
 
 #include "engine/achievements.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/reward.h"
 #include "engine/scene.h"
 #include "engine/screen_frame.h"
+#include "engine/spread.h"
 #include "engine/update.h"
 
 #include <algorithm>

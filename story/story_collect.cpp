@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/draw.h"
 #include "engine/game.h"
-#include "engine/shared.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/collect.h"
 #include "engine/handles.h"
-#include "engine/shared.h"
+#include "engine/pictures.h"
 
 #include <array>
 #include <span>

@@ -1,10 +1,14 @@
 #include "story/story_level.h"
 
+#include "engine/audio.h"
 #include "engine/dialogue.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/reward.h"
 #include "engine/savings.h"
+#include "engine/texts.h"
 
 #include <cstdio>
 

@@ -1,9 +1,13 @@
 #include "story/story_select.h"
 
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/reward.h"
 #include "engine/scene.h"
+#include "engine/texts.h"
 #include "engine/update.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
+#include "engine/spread.h"
 #include "story/story_level.h"
 #include "tournament/colorrush.h"
 

@@ -1,9 +1,13 @@
 #include "story/w1l5.h"
 
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/powers.h"
+#include "engine/spread.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "story/story_run.h"

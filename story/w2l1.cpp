@@ -1,9 +1,12 @@
 #include "story/w2l1.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "engine/spread.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
 #include "tournament/fightrush.h"

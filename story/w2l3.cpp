@@ -4,6 +4,7 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "engine/spread.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
 #include "tournament/spikes.h"

@@ -1,10 +1,13 @@
 #include "story/w3l5.h"
 
 #include "engine/dialogue.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "engine/spread.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "tournament/chaserush.h"

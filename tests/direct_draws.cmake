@@ -1,8 +1,8 @@
 # A picture's shader stays bound after it is drawn (engine/linear_fill.h):
 # CSFML's draw calls are made only where the program is chosen first, in
-# these engine files; screens draw through engine/shared.h.
+# these engine files; screens draw through engine/draw.h.
 cmake_policy(SET CMP0057 NEW)
-set(allowed engine/shared.cpp engine/cell_atlas.cpp engine/platform.cpp)
+set(allowed engine/draw.cpp engine/cell_atlas.cpp engine/platform.cpp)
 file(GLOB_RECURSE sources ${ROOT}/engine/*.cpp ${ROOT}/engine/*.h ${ROOT}/frontend/*.cpp
      ${ROOT}/frontend/*.h ${ROOT}/tournament/*.cpp ${ROOT}/tournament/*.h ${ROOT}/story/*.cpp
      ${ROOT}/story/*.h)

@@ -2,10 +2,15 @@
 
 #include "engine/achievements.h"
 #include "engine/animation.h"
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/scene.h"
+#include "engine/spread.h"
+#include "engine/texts.h"
 #include "engine/update.h"
 #include "tournament/round.h"
 

@@ -1,9 +1,13 @@
 #include "tournament/faderush.h"
 
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/play_frame.h"
+#include "engine/spread.h"
 #include "tournament/round.h"
 
 #include <algorithm>

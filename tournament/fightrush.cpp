@@ -1,7 +1,10 @@
 #include "tournament/fightrush.h"
 
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/play_frame.h"
 #include "tournament/ground_spot.h"
 #include "tournament/round.h"

@@ -1,10 +1,14 @@
 #include "tournament/laserrush.h"
 
+#include "engine/audio.h"
 #include "engine/countdown.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/pictures.h"
 #include "engine/play_frame.h"
 #include "engine/scene.h"
+#include "engine/spread.h"
 #include "engine/update.h"
 #include "tournament/round.h"
 

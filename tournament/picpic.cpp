@@ -1,5 +1,6 @@
 #include "tournament/picpic.h"
 
+#include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/play_frame.h"
 #include "tournament/round.h"

@@ -1,5 +1,6 @@
 #include "tournament/round.h"
 
+#include "engine/audio.h"
 #include "engine/countdown.h"
 #include "engine/events.h"
 #include "engine/game.h"
@@ -7,6 +8,7 @@
 #include "engine/play_frame.h"
 #include "engine/reward.h"
 #include "engine/scene.h"
+#include "engine/spread.h"
 #include "engine/tables.h"
 
 #include <cstdio>

@@ -1,7 +1,9 @@
 #include "tournament/spikes.h"
 
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "tournament/round.h"
 
 #include <algorithm>

@@ -1,8 +1,12 @@
 #include "tournament/tournament_setup.h"
 
+#include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/scene.h"
+#include "engine/texts.h"
 
 #include <string>
 

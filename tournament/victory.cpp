@@ -1,7 +1,9 @@
 #include "tournament/victory.h"
 
 #include "engine/animation.h"
+#include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,7 +1,9 @@
 #include "tournament/xtremdodgerush.h"
 
+#include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/play_frame.h"
+#include "engine/spread.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 

@@ -1,11 +1,14 @@
 #include "tests/runner/bare_round.h"
 
 #include "engine/animation.h"
+#include "engine/audio.h"
 #include "engine/countdown.h"
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/pictures.h"
 #include "engine/powers.h"
+#include "engine/spread.h"
 #include "engine/transition.h"
 #include "tournament/round.h"
 

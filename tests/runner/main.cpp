@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/main_loop.h"
 #include "engine/reward.h"
+#include "engine/spread.h"
 #include "tests/runner/bare_round.h"
 #include "tests/runner/soak.h"
 #include "tools/png/png_write.h"

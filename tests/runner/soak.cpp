@@ -4,8 +4,8 @@
 
 #include "engine/achievements.h"
 #include "engine/game.h"
+#include "engine/pictures.h"
 #include "engine/savings.h"
-#include "engine/shared.h"
 #include "frontend/hub.h"
 #include "tests/runner/scenario.h"
 #include "tournament/tournament_setup.h"

@@ -1,5 +1,6 @@
 #include "engine/cell_atlas.h"
-#include "engine/shared.h"
+#include "engine/draw.h"
+#include "engine/pictures.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>

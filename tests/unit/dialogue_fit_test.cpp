@@ -2,7 +2,7 @@
 // portraits and fonts exist, and each page's text fits the box.
 #include "engine/dialogue.h"
 #include "engine/handles.h"
-#include "engine/shared.h"
+#include "engine/texts.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "frontend/hub.h"
 
 #include "engine/game.h"
-#include "engine/shared.h"
+#include "engine/pictures.h"
 #include "tests/unit/fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 // The player slots, heads, texts and power ring of the HUD.
 #include "fixture.h"
 
+#include "engine/draw.h"
 #include "engine/hud.h"
+#include "engine/pictures.h"
 #include "engine/text_utf.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
+#include "engine/draw.h"
 #include "engine/linear_fill.h"
-#include "engine/shared.h"
+#include "engine/pictures.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+#include "engine/audio.h"
+#include "engine/pictures.h"
+#include "engine/texts.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The reward pop-up: its timeline at 120 frames a second, the one payment,
 // the swell, and where it draws.
 #include "engine/reward.h"
+#include "engine/texts.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>

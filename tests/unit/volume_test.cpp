@@ -1,3 +1,4 @@
+#include "engine/audio.h"
 #include "fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "engine/game.h"
+#include "engine/spread.h"
 
 #include <gtest/gtest.h>
 
