@@ -66,11 +66,6 @@ bool lastSurvivorRoundOver(const Game& game, int& winner)
     return alive <= 1;
 }
 
-void miniGameEvents(Game& game)
-{
-    playEvents(game, kRoundFrame);
-}
-
 void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene)
 {
     addRoundPoint(game, winner);

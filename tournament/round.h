@@ -31,10 +31,6 @@ void destroyRound(Game& game);
 void addRoundPoint(Game& game, int player);
 void runLogRush(Game& game);
 
-// The round's events as the play frame reads them: once the countdown is
-// over, and only while the round still holds the screen (a round that has
-// just written the break must not hand this frame's buttons to the break).
-void miniGameEvents(Game& game);
 // End protocol: the point, then the break (with the closing wipe unless
 // `withTransition` is false; `useScene` redraws the scene under it).
 void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene);

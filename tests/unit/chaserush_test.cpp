@@ -289,7 +289,7 @@ TEST(ChaseRushEnd, ButtonsOfTheLastFrameDoNotReachTheBreak)
     game->collect.roundTimer = 0.0f;
     game->platform.scriptedEvents.push_back(padButton(0, 0));
     updateRulesChaseRush(*game);
-    miniGameEvents(*game);
+    playEvents(*game, kRoundFrame);
     EXPECT_EQ(game->state, STATE_BREAK);
     EXPECT_EQ(game->tournament.mapId, 4);
     EXPECT_EQ(game->platform.scriptedEvents.size(), 1u);

@@ -113,7 +113,7 @@ TEST(TournamentRound, APressedAsTheRoundEndsScoresOnce)
 
     endMiniGameRound(*game, 1, false, false);
     handleEvents(*game); // a mode that calls it without testing its state
-    miniGameEvents(*game);
+    playEvents(*game, kRoundFrame);
 
     EXPECT_EQ(game->state, STATE_BREAK);
     EXPECT_EQ(game->tournament.tournamentScores, (std::array<int, 4>{0, 1, 0, 0}));
