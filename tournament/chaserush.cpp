@@ -245,7 +245,7 @@ void collectChickensChaseRush(Game& game)
     stealChickens(game);
 }
 
-void updateRulesChaseRush(Game& game)
+void rulesChaseRush(Game& game)
 {
     Collect& c = game.collect;
     // The same end tests as GoldRush, on the same members.
@@ -326,7 +326,7 @@ float timeLeftChaseRush(const Game& game)
 const PlayMode& chaseRushMode()
 {
     static constexpr PlayMode kMode{.init = initChaseRush,
-                                    .rules = updateRulesChaseRush,
+                                    .rules = rulesChaseRush,
                                     .beforeScene = showScoresChaseRush,
                                     .overlay = drawChickensChaseRush,
                                     .timeLeft = timeLeftChaseRush,

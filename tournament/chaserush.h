@@ -74,7 +74,7 @@ void stealChickens(Game& game);
 void moveChickensChaseRush(Game& game);
 void collectChickensChaseRush(Game& game);
 // The rules of one frame once the countdown is over, end of round included.
-void updateRulesChaseRush(Game& game);
+void rulesChaseRush(Game& game);
 // HUD timer and scores, before the scene is drawn.
 void showScoresChaseRush(Game& game);
 float timeLeftChaseRush(const Game& game);

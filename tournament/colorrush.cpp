@@ -185,7 +185,7 @@ int zoneWinnerColorRush(const Game& game)
     return winner;
 }
 
-void updateRulesColorRush(Game& game)
+void rulesColorRush(Game& game)
 {
     DroneZone& z = game.drone;
     z.hudTimer -= game.dt;
@@ -251,7 +251,7 @@ float timeLeftColorRush(const Game& game)
 const PlayMode& colorRushMode()
 {
     static constexpr PlayMode kMode{.init = initColorRush,
-                                    .rules = updateRulesColorRush,
+                                    .rules = rulesColorRush,
                                     .overlay = drawZoneColorRush,
                                     .playersOverOverlay = true,
                                     .timeLeft = timeLeftColorRush,

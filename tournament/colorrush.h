@@ -39,7 +39,7 @@ int updateDroneZone(Game& game, bool sharedCaptures);
 // The strict top of zonePoints among the players in play, else -1.
 int zoneWinnerColorRush(const Game& game);
 // The rules of one frame once the countdown is over, end of round included.
-void updateRulesColorRush(Game& game);
+void rulesColorRush(Game& game);
 float timeLeftColorRush(const Game& game);
 
 void drawZoneAndDrone(Game& game);

@@ -112,7 +112,7 @@ void initFadeRush(Game& game)
     playWorldMusic(game);
 }
 
-void ruleStepFadeRush(Game& game)
+void rulesFadeRush(Game& game)
 {
     ScrollPlatforms& s = game.scrollPlatforms;
     s.fadeTimer -= game.dt;
@@ -151,7 +151,7 @@ void destroyFadeRush(Game& game)
 const PlayMode& fadeRushMode()
 {
     static constexpr PlayMode kMode{.init = initFadeRush,
-                                    .rules = ruleStepFadeRush,
+                                    .rules = rulesFadeRush,
                                     .everyFrame = holdScrollFadeRush,
                                     .overlay = drawScreenCornerFadeRush,
                                     .timeLeft = timeLeftFadeRush,

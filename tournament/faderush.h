@@ -29,7 +29,7 @@ void initFadeRush(Game& game);
 void loopFadeRush(Game& game);
 void destroyFadeRush(Game& game);
 // One rule frame once the countdown is over, end of round included.
-void ruleStepFadeRush(Game& game);
+void rulesFadeRush(Game& game);
 // Every frame: the shift stays 0 through the start countdown.
 void holdScrollFadeRush(Game& game);
 float timeLeftFadeRush(const Game& game);

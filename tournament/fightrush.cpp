@@ -441,7 +441,7 @@ void initFightRush(Game& game)
     playWorldMusic(game);
 }
 
-void ruleStepFightRush(Game& game)
+void rulesFightRush(Game& game)
 {
     int winner = -1;
     if (lastSurvivorRoundOver(game, winner)) {
@@ -464,7 +464,7 @@ void destroyFightRush(Game& game)
 const PlayMode& fightRushMode()
 {
     static constexpr PlayMode kMode{.init = initFightRush,
-                                    .rules = ruleStepFightRush,
+                                    .rules = rulesFightRush,
                                     .everyFrame = rideMovingPlatformsFightRush,
                                     .overlay = drawBombsFightRush,
                                     .destroy = destroyFightRush};

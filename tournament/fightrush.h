@@ -59,7 +59,7 @@ void rideMovingPlatformsFightRush(Game& game);
 void spawnBombFightRush(Game& game, int slot);
 void updateBombsFightRush(Game& game);
 // One rule frame once the countdown is over, end of round included.
-void ruleStepFightRush(Game& game);
+void rulesFightRush(Game& game);
 // The overlay drawScene draws in mini-game 4.
 void drawBombsFightRush(Game& game);
 const PlayMode& fightRushMode();

@@ -223,7 +223,7 @@ bool roundOverGoldRush(const Game& game, int& winner)
     return alive == 0;
 }
 
-void updateRulesGoldRush(Game& game)
+void rulesGoldRush(Game& game)
 {
     Collect& c = game.collect;
     carryByPlatform(game, &c.dropPoint.x, &c.dropPoint.y, sfVector2f{0.0f, 72.0f});
@@ -298,7 +298,7 @@ const PlayMode& goldRushMode()
 {
     static constexpr PlayMode kMode{.init = initGoldRush,
                                     .loop = loopGoldRush,
-                                    .rules = updateRulesGoldRush,
+                                    .rules = rulesGoldRush,
                                     .beforeScene = showScoresGoldRush,
                                     .overlay = drawItemsGoldRush,
                                     .playersOverOverlay = true,

@@ -38,7 +38,7 @@ int isItemOverlappingGoldRush(Game& game, int item);
 void collectItemsGoldRush(Game& game);
 void dropItemsGoldRush(Game& game);
 // The rules of one frame once the countdown is over, end of round included.
-void updateRulesGoldRush(Game& game);
+void rulesGoldRush(Game& game);
 // The end tests: true when the round is over, with the winner or -1.
 bool roundOverGoldRush(const Game& game, int& winner);
 // HUD timer and scores, before the scene is drawn.

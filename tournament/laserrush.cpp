@@ -184,7 +184,7 @@ void drawLaserLanes(Game& game)
     }
 }
 
-void updateRulesLaserRush(Game& game)
+void rulesLaserRush(Game& game)
 {
     Laser& l = game.laser;
     if (updateLaserCycle(game, game.dt + l.laserSpeedUp, kLaserRushRules)) {
@@ -237,7 +237,7 @@ void destroyLaserRush(Game& game)
 const PlayMode& laserRushMode()
 {
     static constexpr PlayMode kMode{.init = initLaserRush,
-                                    .rules = updateRulesLaserRush,
+                                    .rules = rulesLaserRush,
                                     .overlay = drawLasersLaserRush,
                                     .destroy = destroyLaserRush};
     return kMode;

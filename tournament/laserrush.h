@@ -56,6 +56,6 @@ void advanceBeam(Game& game, float step);
 // indicator.
 void drawLaserLanes(Game& game);
 // The rules of one frame once the countdown is over, end of round included.
-void updateRulesLaserRush(Game& game);
+void rulesLaserRush(Game& game);
 // The overlay drawScene draws in mini-game 6, over the players.
 void drawLasersLaserRush(Game& game);

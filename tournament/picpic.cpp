@@ -14,7 +14,7 @@ void initPicpic(Game& game)
 
 void rulesPicpic(Game& game)
 {
-    ruleStepSpikeRush(game, false);
+    rulesSpikeRush(game, false);
 }
 
 void destroyPicpic(Game& game)

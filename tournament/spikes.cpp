@@ -195,7 +195,7 @@ void setUpSpikeRush(Game& game)
     setUpFallingObjects(game, kSpikeInset);
 }
 
-void ruleStepSpikeRush(Game& game, bool breakBlocks)
+void rulesSpikeRush(Game& game, bool breakBlocks)
 {
     applyFallWave(game, kSpikeRushWaves);
     FallRules rules;

@@ -72,7 +72,7 @@ void releaseFallFrames(Game& game);
 // Reseeds, loads the four spike frames and sets the objects up.
 void setUpSpikeRush(Game& game);
 // One rule frame: the wave, the objects (breaking blocks or not), the end.
-void ruleStepSpikeRush(Game& game, bool breakBlocks);
+void rulesSpikeRush(Game& game, bool breakBlocks);
 // Every frame, paused or not: the spikes' animation clock.
 void turnSpikeRush(Game& game);
 // The overlay of mini-games 2 and 5.

@@ -20,7 +20,7 @@ void initXtremDodgeRush(Game& game)
 
 void rulesXtremDodgeRush(Game& game)
 {
-    ruleStepSpikeRush(game, true);
+    rulesSpikeRush(game, true);
 }
 
 void destroyXtremDodgeRush(Game& game)
