@@ -98,13 +98,3 @@ const PlayMode& w2l4Mode()
                                     .destroy = destroyScrollLevel};
     return kMode;
 }
-
-void runW1L4(Game& game)
-{
-    runPlayMode(game, w1l4Mode(), kLevelFrame);
-}
-
-void runW2L4(Game& game)
-{
-    runPlayMode(game, w2l4Mode(), kLevelFrame);
-}

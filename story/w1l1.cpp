@@ -95,8 +95,3 @@ const PlayMode& w1l1Mode()
                                     .destroy = destroyW1L1};
     return kMode;
 }
-
-void runW1L1(Game& game)
-{
-    runPlayMode(game, w1l1Mode(), kLevelFrame);
-}

@@ -181,11 +181,6 @@ const PlayMode& w1l2Mode()
     return kMode;
 }
 
-void loopW1L2(Game& game)
-{
-    runPlayLoop(game, w1l2Mode(), kLevelFrame);
-}
-
 void destroyW1L2(Game& game)
 {
     W1L2Art& art = game.w1l2;
@@ -200,9 +195,4 @@ void destroyW1L2(Game& game)
     game.collect.pickupCount = 0;
     game.hud.showCentrePanel = 0;
     tearDownStoryLevel(game);
-}
-
-void runW1L2(Game& game)
-{
-    runPlayMode(game, w1l2Mode(), kLevelFrame);
 }

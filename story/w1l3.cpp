@@ -137,8 +137,3 @@ const PlayMode& w1l3Mode()
                                     .destroy = destroyW1L3};
     return kMode;
 }
-
-void runW1L3(Game& game)
-{
-    runPlayMode(game, w1l3Mode(), kLevelFrame);
-}

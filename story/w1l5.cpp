@@ -86,11 +86,6 @@ void drawW1L5(Game& game)
 
 } // namespace
 
-int deliveredTotalW1L5(const Game& game)
-{
-    return deliveredTotal(game);
-}
-
 int padlocksLeftW1L5(const Game& game)
 {
     return deliveriesLeft(game, kW1L5Goal);
@@ -196,9 +191,4 @@ const PlayMode& w1l5Mode()
                                     .beforeScene = drawW1L5,
                                     .destroy = destroyW1L5};
     return kMode;
-}
-
-void runW1L5(Game& game)
-{
-    runPlayMode(game, w1l5Mode(), kLevelFrame);
 }

@@ -114,8 +114,3 @@ const PlayMode& w2l1Mode()
                                     .destroy = destroyW2L1};
     return kMode;
 }
-
-void runW2L1(Game& game)
-{
-    runPlayMode(game, w2l1Mode(), kLevelFrame);
-}

@@ -109,8 +109,3 @@ const PlayMode& w2l2Mode()
                                     .destroy = destroyW2L2};
     return kMode;
 }
-
-void runW2L2(Game& game)
-{
-    runPlayMode(game, w2l2Mode(), kLevelFrame);
-}

@@ -68,8 +68,3 @@ const PlayMode& w2l3Mode()
                                     .destroy = destroyW2L3};
     return kMode;
 }
-
-void runW2L3(Game& game)
-{
-    runPlayMode(game, w2l3Mode(), kLevelFrame);
-}

@@ -130,8 +130,3 @@ const PlayMode& w2l5Mode()
                                     .destroy = destroyW2L5};
     return kMode;
 }
-
-void runW2L5(Game& game)
-{
-    runPlayMode(game, w2l5Mode(), kLevelFrame);
-}

@@ -86,8 +86,3 @@ const PlayMode& w3l1Mode()
                                     .destroy = destroyW3L1};
     return kMode;
 }
-
-void runW3L1(Game& game)
-{
-    runPlayMode(game, w3l1Mode(), kLevelFrame);
-}

@@ -192,8 +192,3 @@ const PlayMode& w3l3Mode()
                                     .destroy = destroyW3L3};
     return kMode;
 }
-
-void runW3L3(Game& game)
-{
-    runPlayMode(game, w3l3Mode(), kLevelFrame);
-}

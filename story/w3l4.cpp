@@ -78,8 +78,3 @@ const PlayMode& w3l4Mode()
                                     .destroy = destroyW3L4};
     return kMode;
 }
-
-void runW3L4(Game& game)
-{
-    runPlayMode(game, w3l4Mode(), kLevelFrame);
-}

@@ -391,8 +391,3 @@ const PlayMode& w3l5Mode()
                                     .destroy = destroyW3L5};
     return kMode;
 }
-
-void runW3L5(Game& game)
-{
-    runPlayMode(game, w3l5Mode(), kLevelFrame);
-}

@@ -334,16 +334,6 @@ const PlayMode& chaseRushMode()
     return kMode;
 }
 
-void loopChaseRush(Game& game)
-{
-    runPlayLoop(game, chaseRushMode(), kRoundFrame);
-}
-
-void runChaseRush(Game& game)
-{
-    runPlayMode(game, chaseRushMode(), kRoundFrame);
-}
-
 void drawWalkingChickens(Game& game)
 {
     Collect& c = game.collect;

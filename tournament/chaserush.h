@@ -35,9 +35,7 @@ inline constexpr ChickenRules kChaseRushChickens{};
 // The mode's entry in the mini-game table.
 const PlayMode& chaseRushMode();
 
-void runChaseRush(Game& game);
 void initChaseRush(Game& game);
-void loopChaseRush(Game& game);
 void destroyChaseRush(Game& game);
 
 // The pictures and the delivery sound; releaseChickens frees them all.

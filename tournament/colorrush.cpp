@@ -259,16 +259,6 @@ const PlayMode& colorRushMode()
     return kMode;
 }
 
-void loopColorRush(Game& game)
-{
-    runPlayLoop(game, colorRushMode(), kRoundFrame);
-}
-
-void runColorRush(Game& game)
-{
-    runPlayMode(game, colorRushMode(), kRoundFrame);
-}
-
 void drawZoneAndDrone(Game& game)
 {
     DroneZone& z = game.drone;

@@ -19,9 +19,7 @@ struct Player;
 // The mode's entry in the mini-game table.
 const PlayMode& colorRushMode();
 
-void runColorRush(Game& game);
 void initColorRush(Game& game);
-void loopColorRush(Game& game);
 void destroyColorRush(Game& game);
 
 void loadDroneZone(Game& game);

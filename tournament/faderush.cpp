@@ -159,16 +159,6 @@ const PlayMode& fadeRushMode()
     return kMode;
 }
 
-void loopFadeRush(Game& game)
-{
-    runPlayLoop(game, fadeRushMode(), kRoundFrame);
-}
-
-void runFadeRush(Game& game)
-{
-    runPlayMode(game, fadeRushMode(), kRoundFrame);
-}
-
 void drawScreenCornerFadeRush(Game& game)
 {
     drawScreenCorners(game);

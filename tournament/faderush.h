@@ -24,9 +24,7 @@ void killPlayersOffScreenSides(Game& game);
 void loadScreenCorners(Game& game);
 void drawScreenCorners(Game& game);
 
-void runFadeRush(Game& game);
 void initFadeRush(Game& game);
-void loopFadeRush(Game& game);
 void destroyFadeRush(Game& game);
 // One rule frame once the countdown is over, end of round included.
 void rulesFadeRush(Game& game);

@@ -413,11 +413,6 @@ void rideMovingPlatformsFightRush(Game& game)
     carryBombMarkers(game);
 }
 
-void spawnBombFightRush(Game& game, int slot)
-{
-    spawnBomb(game, slot);
-}
-
 void updateBombsFightRush(Game& game)
 {
     updateBombs(game, kBombFloor);
@@ -469,16 +464,6 @@ const PlayMode& fightRushMode()
                                     .overlay = drawBombsFightRush,
                                     .destroy = destroyFightRush};
     return kMode;
-}
-
-void loopFightRush(Game& game)
-{
-    runPlayLoop(game, fightRushMode(), kRoundFrame);
-}
-
-void runFightRush(Game& game)
-{
-    runPlayMode(game, fightRushMode(), kRoundFrame);
 }
 
 void drawBombsFightRush(Game& game)

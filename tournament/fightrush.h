@@ -44,9 +44,7 @@ void drawBombsMarkersFirst(Game& game);
 // One explosion frame: floor(6 x timer / 0.4), kept on the last picture.
 int explosionFrame(float timer);
 
-void runFightRush(Game& game);
 void initFightRush(Game& game);
-void loopFightRush(Game& game);
 void destroyFightRush(Game& game);
 // Lays trap `trap` on a block top, away from every player in play.
 void placeTrapFightRush(Game& game, int trap);
@@ -56,7 +54,6 @@ void holdTrappedPlayersFightRush(Game& game);
 void carryTrapsFightRush(Game& game);
 // Traps and landing markers ride their platforms, on every frame but paused ones.
 void rideMovingPlatformsFightRush(Game& game);
-void spawnBombFightRush(Game& game, int slot);
 void updateBombsFightRush(Game& game);
 // One rule frame once the countdown is over, end of round included.
 void rulesFightRush(Game& game);

@@ -328,11 +328,6 @@ void destroyGoldRush(Game& game)
     finishMiniGame(game);
 }
 
-void runGoldRush(Game& game)
-{
-    runPlayMode(game, goldRushMode(), kRoundFrame);
-}
-
 void drawItemsGoldRush(Game& game)
 {
     Collect& c = game.collect;

@@ -15,7 +15,6 @@ struct Game;
 // The mode's entry in the mini-game table.
 const PlayMode& goldRushMode();
 
-void runGoldRush(Game& game);
 void initGoldRush(Game& game);
 void loopGoldRush(Game& game);
 void destroyGoldRush(Game& game);

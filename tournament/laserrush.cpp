@@ -243,16 +243,6 @@ const PlayMode& laserRushMode()
     return kMode;
 }
 
-void loopLaserRush(Game& game)
-{
-    runPlayLoop(game, laserRushMode(), kRoundFrame);
-}
-
-void runLaserRush(Game& game)
-{
-    runPlayMode(game, laserRushMode(), kRoundFrame);
-}
-
 void drawLasersLaserRush(Game& game)
 {
     drawLaserLanes(game);

@@ -32,9 +32,7 @@ inline constexpr float kMaxLaserSpeedUp = 2.0f / 120.0f;
 // The mode's entry in the mini-game table.
 const PlayMode& laserRushMode();
 
-void runLaserRush(Game& game);
 void initLaserRush(Game& game);
-void loopLaserRush(Game& game);
 void destroyLaserRush(Game& game);
 
 void loadLaserPictures(Game& game);

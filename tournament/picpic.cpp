@@ -40,13 +40,3 @@ const PlayMode& picpicMode()
                                     .destroy = destroyPicpic};
     return kMode;
 }
-
-void loopPicpic(Game& game)
-{
-    runPlayLoop(game, picpicMode(), kRoundFrame);
-}
-
-void runPicpic(Game& game)
-{
-    runPlayMode(game, picpicMode(), kRoundFrame);
-}

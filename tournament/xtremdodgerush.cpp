@@ -43,13 +43,3 @@ const PlayMode& xtremDodgeRushMode()
                                     .destroy = destroyXtremDodgeRush};
     return kMode;
 }
-
-void loopXtremDodgeRush(Game& game)
-{
-    runPlayLoop(game, xtremDodgeRushMode(), kRoundFrame);
-}
-
-void runXtremDodgeRush(Game& game)
-{
-    runPlayMode(game, xtremDodgeRushMode(), kRoundFrame);
-}
