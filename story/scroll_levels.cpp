@@ -4,9 +4,9 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
+#include "gameplay/scroll_platforms.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/faderush.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
+#include "gameplay/falling.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/spikes.h"
 
 namespace {
 

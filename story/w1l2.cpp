@@ -5,9 +5,10 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "gameplay/coins.h"
+#include "gameplay/ground_spot.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
-#include "tournament/goldrush.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
+#include "gameplay/drone_zone.h"
 #include "story/story_level.h"
-#include "tournament/colorrush.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,12 @@
 #include "engine/hud.h"
 #include "engine/map.h"
 #include "engine/powers.h"
+#include "gameplay/coins.h"
+#include "gameplay/falling.h"
+#include "gameplay/ground_spot.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/goldrush.h"
-#include "tournament/spikes.h"
 
 #include <algorithm>
 #include <cstdio>

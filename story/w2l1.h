@@ -4,7 +4,7 @@
 // platform, kills the player it touches and strikes round him.
 
 #include "engine/tables.h"
-#include "tournament/fightrush.h"
+#include "gameplay/bombs.h"
 
 struct Game;
 

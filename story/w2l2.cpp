@@ -4,10 +4,10 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "gameplay/chickens.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/chaserush.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "gameplay/falling.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/spikes.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "gameplay/bombs.h"
+#include "gameplay/drone_zone.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/colorrush.h"
-#include "tournament/fightrush.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "gameplay/bombs.h"
+#include "gameplay/scroll_platforms.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/faderush.h"
-#include "tournament/fightrush.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // of Game.laser, their cycle without LaserRush's speed-up.
 
 #include "engine/tables.h"
-#include "tournament/laserrush.h"
+#include "gameplay/lasers.h"
 
 struct Game;
 

@@ -4,11 +4,12 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "gameplay/coins.h"
+#include "gameplay/ground_spot.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
 #include "story/w3l2.h"
-#include "tournament/goldrush.h"
 
 #include <algorithm>
 #include <cstdio>

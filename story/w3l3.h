@@ -5,7 +5,7 @@
 // lanes those of Game.laser, the pictures Game.w3l3.
 
 #include "engine/tables.h"
-#include "tournament/laserrush.h"
+#include "gameplay/lasers.h"
 
 struct Game;
 

@@ -5,11 +5,11 @@
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
+#include "gameplay/chickens.h"
+#include "gameplay/ground_spot.h"
 #include "story/end_game.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
-#include "tournament/chaserush.h"
-#include "tournament/goldrush.h"
 
 #include <algorithm>
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/play_frame.h"
+#include "gameplay/falling.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 

@@ -4,8 +4,8 @@
 #include "fixture.h"
 
 #include "engine/events.h"
+#include "gameplay/chickens.h"
 #include "tournament/chaserush.h"
-#include "tournament/goldrush.h"
 #include "tournament/round.h"
 
 #include <gtest/gtest.h>

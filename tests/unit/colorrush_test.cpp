@@ -3,6 +3,7 @@
 // the time runs out.
 #include "fixture.h"
 
+#include "gameplay/drone_zone.h"
 #include "tournament/colorrush.h"
 #include "tournament/round.h"
 

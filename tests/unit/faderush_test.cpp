@@ -2,6 +2,7 @@
 // edges and the ends of a round.
 #include "fixture.h"
 
+#include "gameplay/scroll_platforms.h"
 #include "tournament/faderush.h"
 
 #include <gtest/gtest.h>

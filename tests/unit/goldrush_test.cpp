@@ -2,6 +2,7 @@
 // chest; the winner of a round; placement on maps with little or no ground.
 #include "fixture.h"
 
+#include "gameplay/coins.h"
 #include "tournament/goldrush.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // the last survivor.
 #include "fixture.h"
 
+#include "gameplay/lasers.h"
 #include "tournament/laserrush.h"
 #include "tournament/round.h"
 

@@ -1,4 +1,4 @@
-#include "engine/collect.h"
+#include "gameplay/collect.h"
 
 #include "engine/game.h"
 #include "engine/hud.h"
