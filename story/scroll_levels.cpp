@@ -5,9 +5,9 @@
 #include "engine/map.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/scroll_platforms.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/faderush.h"
 
 namespace {
 
@@ -98,14 +98,4 @@ const PlayMode& w2l4Mode()
                                     .afterScene = drawScreenCorners,
                                     .destroy = destroyScrollLevel};
     return kMode;
-}
-
-void runW1L4(Game& game)
-{
-    runPlayMode(game, w1l4Mode(), kLevelFrame);
-}
-
-void runW2L4(Game& game)
-{
-    runPlayMode(game, w2l4Mode(), kLevelFrame);
 }

@@ -20,9 +20,6 @@ const ScrollLevel& w2l4Level();
 const PlayMode& w1l4Mode();
 const PlayMode& w2l4Mode();
 
-void runW1L4(Game& game);
-void runW2L4(Game& game);
-
 void initScrollLevel(Game& game, const ScrollLevel& level);
 // The rules of one frame, end tests included.
 void rulesScrollLevel(Game& game, const ScrollLevel& level);

@@ -1,11 +1,11 @@
 #pragma once
 // What the story's collect levels (cells, keys) share beside the collect
-// family's own (engine/collect.h): the count delivered, the items' looks, and
+// family's own (gameplay/collect.h): the count delivered, the items' looks, and
 // a taken item leaving its slot.
 
-#include "engine/collect.h"
 #include "engine/handles.h"
 #include "engine/pictures.h"
+#include "gameplay/collect.h"
 
 #include <array>
 #include <span>

@@ -6,9 +6,9 @@
 #include "engine/map.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/falling.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/spikes.h"
 
 namespace {
 
@@ -95,9 +95,4 @@ const PlayMode& w1l1Mode()
                                     .beforeScene = drawW1L1,
                                     .destroy = destroyW1L1};
     return kMode;
-}
-
-void runW1L1(Game& game)
-{
-    runPlayMode(game, w1l1Mode(), kLevelFrame);
 }

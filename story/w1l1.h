@@ -9,7 +9,6 @@ struct Game;
 
 const PlayMode& w1l1Mode();
 
-void runW1L1(Game& game);
 void initW1L1(Game& game);
 void destroyW1L1(Game& game);
 // The rules of one frame, end tests included (they follow the level timer).

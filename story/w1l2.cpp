@@ -9,9 +9,10 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/coins.h"
+#include "gameplay/ground_spot.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
-#include "tournament/goldrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,11 +186,6 @@ const PlayMode& w1l2Mode()
     return kMode;
 }
 
-void loopW1L2(Game& game)
-{
-    runPlayLoop(game, w1l2Mode(), kLevelFrame);
-}
-
 void destroyW1L2(Game& game)
 {
     W1L2Art& art = game.w1l2;
@@ -204,9 +200,4 @@ void destroyW1L2(Game& game)
     game.collect.pickupCount = 0;
     game.hud.showCentrePanel = 0;
     tearDownStoryLevel(game);
-}
-
-void runW1L2(Game& game)
-{
-    runPlayMode(game, w1l2Mode(), kLevelFrame);
 }

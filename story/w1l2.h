@@ -15,9 +15,7 @@ inline constexpr int kW1L2Goal = 15;
 // The level's entry in the story level table.
 const PlayMode& w1l2Mode();
 
-void runW1L2(Game& game);
 void initW1L2(Game& game);
-void loopW1L2(Game& game);
 void destroyW1L2(Game& game);
 
 // One frame of rules while no dialogue is open.

@@ -6,8 +6,8 @@
 #include "engine/map.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/drone_zone.h"
 #include "story/story_level.h"
-#include "tournament/colorrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,9 +137,4 @@ const PlayMode& w1l3Mode()
                                     .beforeScene = drawW1L3,
                                     .destroy = destroyW1L3};
     return kMode;
-}
-
-void runW1L3(Game& game)
-{
-    runPlayMode(game, w1l3Mode(), kLevelFrame);
 }

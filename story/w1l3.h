@@ -13,7 +13,6 @@ inline constexpr int kW1L3GaugeBars = 28;
 // The level's entry in the story level table.
 const PlayMode& w1l3Mode();
 
-void runW1L3(Game& game);
 void initW1L3(Game& game);
 void destroyW1L3(Game& game);
 

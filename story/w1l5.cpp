@@ -8,11 +8,12 @@
 #include "engine/pictures.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/coins.h"
+#include "gameplay/falling.h"
+#include "gameplay/ground_spot.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/goldrush.h"
-#include "tournament/spikes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -89,11 +90,6 @@ void drawW1L5(Game& game)
 }
 
 } // namespace
-
-int deliveredTotalW1L5(const Game& game)
-{
-    return deliveredTotal(game);
-}
 
 int padlocksLeftW1L5(const Game& game)
 {
@@ -200,9 +196,4 @@ const PlayMode& w1l5Mode()
                                     .beforeScene = drawW1L5,
                                     .destroy = destroyW1L5};
     return kMode;
-}
-
-void runW1L5(Game& game)
-{
-    runPlayMode(game, w1l5Mode(), kLevelFrame);
 }

@@ -11,7 +11,6 @@ inline constexpr int kW1L5Goal = 15;
 
 const PlayMode& w1l5Mode();
 
-void runW1L5(Game& game);
 void initW1L5(Game& game);
 void destroyW1L5(Game& game);
 void rulesW1L5(Game& game);
@@ -21,6 +20,5 @@ void everyFrameW1L5(Game& game);
 void collectItemsW1L5(Game& game);
 // Pop-in, idle and take animations; a taken key leaves after its take.
 void animateItemsW1L5(Game& game);
-int deliveredTotalW1L5(const Game& game);
 // How many padlocks still show: one per key not yet delivered.
 int padlocksLeftW1L5(const Game& game);

@@ -7,9 +7,9 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/bombs.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/fightrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,9 +116,4 @@ const PlayMode& w2l1Mode()
                                     .beforeScene = drawW2L1,
                                     .destroy = destroyW2L1};
     return kMode;
-}
-
-void runW2L1(Game& game)
-{
-    runPlayMode(game, w2l1Mode(), kLevelFrame);
 }

@@ -4,7 +4,7 @@
 // platform, kills the player it touches and strikes round him.
 
 #include "engine/tables.h"
-#include "tournament/fightrush.h"
+#include "gameplay/bombs.h"
 
 struct Game;
 
@@ -18,7 +18,6 @@ inline constexpr BombRules kGhostRules{.floor = 1.0f, .lands = false, .blastFram
 
 const PlayMode& w2l1Mode();
 
-void runW2L1(Game& game);
 void initW2L1(Game& game);
 void rulesW2L1(Game& game);
 void drawW2L1(Game& game);

@@ -5,10 +5,10 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/chickens.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/chaserush.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,9 +109,4 @@ const PlayMode& w2l2Mode()
                                     .beforeScene = drawW2L2,
                                     .destroy = destroyW2L2};
     return kMode;
-}
-
-void runW2L2(Game& game)
-{
-    runPlayMode(game, w2l2Mode(), kLevelFrame);
 }

@@ -12,7 +12,6 @@ inline constexpr int kW2L2Goal = 6;
 // The level's entry in the story level table.
 const PlayMode& w2l2Mode();
 
-void runW2L2(Game& game);
 void initW2L2(Game& game);
 // One frame of rules while no dialogue is open, end tests included.
 void rulesW2L2(Game& game);

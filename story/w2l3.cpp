@@ -5,9 +5,9 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/falling.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/spikes.h"
 
 namespace {
 
@@ -68,9 +68,4 @@ const PlayMode& w2l3Mode()
                                     .beforeScene = drawW2L3,
                                     .destroy = destroyW2L3};
     return kMode;
-}
-
-void runW2L3(Game& game)
-{
-    runPlayMode(game, w2l3Mode(), kLevelFrame);
 }

@@ -10,7 +10,6 @@ struct Game;
 // The level's entry in the story level table.
 const PlayMode& w2l3Mode();
 
-void runW2L3(Game& game);
 void initW2L3(Game& game);
 void rulesW2L3(Game& game);
 void drawW2L3(Game& game);

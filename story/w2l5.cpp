@@ -5,10 +5,10 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/bombs.h"
+#include "gameplay/drone_zone.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/colorrush.h"
-#include "tournament/fightrush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,9 +130,4 @@ const PlayMode& w2l5Mode()
                                     .beforeScene = drawW2L5,
                                     .destroy = destroyW2L5};
     return kMode;
-}
-
-void runW2L5(Game& game)
-{
-    runPlayMode(game, w2l5Mode(), kLevelFrame);
 }

@@ -13,7 +13,6 @@ inline constexpr int kW2L5GaugeBars = 28;
 // The level's entry in the story level table.
 const PlayMode& w2l5Mode();
 
-void runW2L5(Game& game);
 void initW2L5(Game& game);
 // One frame of rules while no dialogue is open, end tests included.
 void rulesW2L5(Game& game);

@@ -5,10 +5,10 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/bombs.h"
+#include "gameplay/scroll_platforms.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/faderush.h"
-#include "tournament/fightrush.h"
 
 namespace {
 
@@ -86,9 +86,4 @@ const PlayMode& w3l1Mode()
                                     .afterScene = drawScreenCorners,
                                     .destroy = destroyW3L1};
     return kMode;
-}
-
-void runW3L1(Game& game)
-{
-    runPlayMode(game, w3l1Mode(), kLevelFrame);
 }

@@ -8,7 +8,6 @@ struct Game;
 
 const PlayMode& w3l1Mode();
 
-void runW3L1(Game& game);
 void initW3L1(Game& game);
 void rulesW3L1(Game& game);
 void everyFrameW3L1(Game& game);

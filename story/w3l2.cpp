@@ -68,8 +68,3 @@ const PlayMode& w3l2Mode()
                                     .destroy = destroyW3L2};
     return kMode;
 }
-
-void runW3L2(Game& game)
-{
-    runPlayMode(game, w3l2Mode(), kLevelFrame);
-}

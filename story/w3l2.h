@@ -3,7 +3,7 @@
 // of Game.laser, their cycle without LaserRush's speed-up.
 
 #include "engine/tables.h"
-#include "tournament/laserrush.h"
+#include "gameplay/lasers.h"
 
 struct Game;
 
@@ -13,7 +13,6 @@ inline constexpr LaserRules kW3L2Lasers{.killPicture = 3, .mostLanes = 3};
 // The level's entry in the story level table.
 const PlayMode& w3l2Mode();
 
-void runW3L2(Game& game);
 void initW3L2(Game& game);
 // One frame of rules while no dialogue is open, end tests included.
 void rulesW3L2(Game& game);

@@ -8,11 +8,12 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/coins.h"
+#include "gameplay/ground_spot.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
 #include "story/w3l2.h"
-#include "tournament/goldrush.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -195,9 +196,4 @@ const PlayMode& w3l3Mode()
                                     .beforeScene = drawW3L3,
                                     .destroy = destroyW3L3};
     return kMode;
-}
-
-void runW3L3(Game& game)
-{
-    runPlayMode(game, w3l3Mode(), kLevelFrame);
 }

@@ -5,7 +5,7 @@
 // lanes those of Game.laser, the pictures Game.w3l3.
 
 #include "engine/tables.h"
-#include "tournament/laserrush.h"
+#include "gameplay/lasers.h"
 
 struct Game;
 
@@ -19,7 +19,6 @@ inline constexpr float kW3L3CellInterval = 1.0f;
 // The level's entry in the story level table.
 const PlayMode& w3l3Mode();
 
-void runW3L3(Game& game);
 void initW3L3(Game& game);
 // One frame of rules while no dialogue is open, end tests included.
 void rulesW3L3(Game& game);

@@ -5,10 +5,10 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/falling.h"
+#include "gameplay/scroll_platforms.h"
 #include "story/story_level.h"
 #include "story/story_run.h"
-#include "tournament/faderush.h"
-#include "tournament/spikes.h"
 
 namespace {
 
@@ -78,9 +78,4 @@ const PlayMode& w3l4Mode()
                                     .afterScene = drawScreenCorners,
                                     .destroy = destroyW3L4};
     return kMode;
-}
-
-void runW3L4(Game& game)
-{
-    runPlayMode(game, w3l4Mode(), kLevelFrame);
 }

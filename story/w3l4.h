@@ -8,7 +8,6 @@ struct Game;
 
 const PlayMode& w3l4Mode();
 
-void runW3L4(Game& game);
 void initW3L4(Game& game);
 void rulesW3L4(Game& game);
 void drawW3L4(Game& game);

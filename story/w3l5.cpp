@@ -8,10 +8,10 @@
 #include "engine/play_frame.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
+#include "gameplay/chickens.h"
+#include "gameplay/ground_spot.h"
 #include "story/story_collect.h"
 #include "story/story_level.h"
-#include "tournament/chaserush.h"
-#include "tournament/goldrush.h"
 
 #include <algorithm>
 #include <array>
@@ -392,9 +392,4 @@ const PlayMode& w3l5Mode()
                                     .beforeScene = drawW3L5,
                                     .destroy = destroyW3L5};
     return kMode;
-}
-
-void runW3L5(Game& game)
-{
-    runPlayMode(game, w3l5Mode(), kLevelFrame);
 }

@@ -28,7 +28,6 @@ inline constexpr sfVector2f kMiddleLeverStart{960.0f, 730.0f};
 
 const PlayMode& w3l5Mode();
 
-void runW3L5(Game& game);
 void initW3L5(Game& game);
 void rulesW3L5(Game& game);
 void everyFrameW3L5(Game& game);

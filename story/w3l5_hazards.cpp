@@ -1,10 +1,10 @@
 // The hazards of the boss fight, one a phase, each the machinery of a
 // mini-game with the fight's own numbers.
 #include "engine/game.h"
+#include "gameplay/bombs.h"
+#include "gameplay/falling.h"
+#include "gameplay/lasers.h"
 #include "story/w3l5.h"
-#include "tournament/fightrush.h"
-#include "tournament/laserrush.h"
-#include "tournament/spikes.h"
 
 namespace {
 

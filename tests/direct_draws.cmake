@@ -3,9 +3,9 @@
 # these engine files; screens draw through engine/draw.h.
 cmake_policy(SET CMP0057 NEW)
 set(allowed engine/draw.cpp engine/cell_atlas.cpp engine/platform.cpp)
-file(GLOB_RECURSE sources ${ROOT}/engine/*.cpp ${ROOT}/engine/*.h ${ROOT}/frontend/*.cpp
-     ${ROOT}/frontend/*.h ${ROOT}/tournament/*.cpp ${ROOT}/tournament/*.h ${ROOT}/story/*.cpp
-     ${ROOT}/story/*.h)
+file(GLOB_RECURSE sources ${ROOT}/engine/*.cpp ${ROOT}/engine/*.h ${ROOT}/gameplay/*.cpp
+     ${ROOT}/gameplay/*.h ${ROOT}/frontend/*.cpp ${ROOT}/frontend/*.h ${ROOT}/tournament/*.cpp
+     ${ROOT}/tournament/*.h ${ROOT}/story/*.cpp ${ROOT}/story/*.h)
 set(found "")
 foreach(source ${sources})
   file(RELATIVE_PATH name ${ROOT} ${source})

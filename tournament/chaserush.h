@@ -1,87 +1,27 @@
 #pragma once
-// ChaseRush and the chicken family: chickens walk the platforms, a player
-// catches one by touching it, carries it over his head and drops it into the
-// sack for a point; touching a carrier steals his chicken. The chickens are
-// pickups of the collect group (goldrush.h); the story levels with chickens
-// call the functions below on that same group:
-// - spawnChickenChaseRush places a chicken on free ground, walking right;
-// - walkChickens moves the free chickens along their ground (carried ones
-//   follow their carrier), with or without the platform ride;
-// - catchChickens, deliverChickens and stealChickens are the three touch
-//   rules, each usable alone;
-// - drawChickens draws the chickens and the sack.
-// Where a mode's chickens differ (where they may come back, who may touch
-// them), it says so with ChickenRules.
+// ChaseRush: chickens of the chicken family (gameplay/chickens.h) carried to
+// the sack for a point each; touching a carrier steals his chicken. The same
+// end tests as GoldRush, on the same collect group.
 
-#include "engine/groups/collect.h"
 #include "engine/tables.h"
-
-#include <string>
 
 struct Game;
 
 inline constexpr float kStealCooldown = 1.0f;
 
-// Where a chicken may not come back after a delivery: within `playerGap` px
-// in x of a player in play, within `dropGap` px in x of the drop point (0:
-// either test off).
-struct ChickenRules {
-    float playerGap = 77.0f;
-    float dropGap = 0.0f;
-};
-
-inline constexpr ChickenRules kChaseRushChickens{};
-
 // The mode's entry in the mini-game table.
 const PlayMode& chaseRushMode();
 
-void runChaseRush(Game& game);
 void initChaseRush(Game& game);
-void loopChaseRush(Game& game);
 void destroyChaseRush(Game& game);
 
-// The pictures and the delivery sound; releaseChickens frees them all.
-void loadChickens(Game& game);
-// The 20 walk frames "<walkFolder>1.png".., the carried chicken and the
-// delivery sound, without the sack.
-void loadChickenPictures(Game& game, const std::string& walkFolder);
-void releaseChickens(Game& game);
-
-// The sack: its ground is 44 px below its point.
-void placeSackChaseRush(Game& game);
-// Places chicken `chicken` on free ground 41 px above it, more than 77 px in
-// x from every player in play, free and walking right; nothing above 99.
-void spawnChickenChaseRush(Game& game, int chicken);
-// The same with the mode's rules. A map without room keeps the last spot on
-// the ground it found (or the middle of the screen) and says so.
-void spawnChicken(Game& game, int chicken, const ChickenRules& rules);
-
-// One pixel a frame along the ground, turning at its edge; a carried chicken
-// sits over its carrier's head. With `ridePlatforms` free chickens also ride
-// the platform under them.
-void walkChickens(Game& game, bool ridePlatforms);
-// Catch (60 x 70 around the chicken, one chicken per living player), in
-// index order.
-void catchChickens(Game& game);
-// Delivery into the sack (53 x 58 around it) by a living carrier: the chicken
-// goes back onto free ground and the carrier's `delivered` grows. Returns
-// how many chickens were delivered.
-int deliverChickens(Game& game);
-int deliverChickens(Game& game, const ChickenRules& rules);
 // A player without a chicken touching (20 x 20) a carrier takes it; both are
 // then protected for a second.
 void stealChickens(Game& game);
 void moveChickensChaseRush(Game& game);
 void collectChickensChaseRush(Game& game);
 // The rules of one frame once the countdown is over, end of round included.
-void updateRulesChaseRush(Game& game);
+void rulesChaseRush(Game& game);
 // HUD timer and scores, before the scene is drawn.
 void showScoresChaseRush(Game& game);
 float timeLeftChaseRush(const Game& game);
-// The overlay drawScene draws in mini-game 9, over the players.
-void drawChickensChaseRush(Game& game);
-// The free chickens, walking (their animation advances by dt).
-void drawWalkingChickens(Game& game);
-// The carried chickens over their carriers' heads; a knocked-out carrier's
-// is not shown.
-void drawCarriedChickens(Game& game);

@@ -1,35 +1,15 @@
 #pragma once
-// FadeRush and the scrolling platforms: every platform of the map scrolls to
-// the left, ever faster, wrapping round to the right edge; a player whose
-// centre leaves the screen sideways is out. The scrolling story levels use
-// the same group and the same shared functions:
-//   setUpScrollPlatforms   at the start (speeds and starting shift);
-//   scrollPlatforms        on each rule frame (shift grows, platforms move);
-//   stopScrollPlatforms    when the scroll must stand still;
-//   drawScreenCorners      the dark vignette over the screen's corners.
+// FadeRush: the scrolling platforms (gameplay/scroll_platforms.h) from the
+// end of the start countdown; the last player left on the screen wins.
 
-#include "engine/groups/scroll_platforms.h"
 #include "engine/tables.h"
 
 struct Game;
 
-// Every platform gets (speedX, speedY) and the starting shift speedX.
-void setUpScrollPlatforms(Game& game, int speedX, int speedY);
-// shift += change x dt, then every platform moves by its shift, wrapping.
-void scrollPlatforms(Game& game, float change);
-// Every shift 0 (and with `platformsToo` every platform's speedX 0).
-void stopScrollPlatforms(Game& game, bool platformsToo);
-// Every player in play whose centre is left of 0 or right of 1920 is out.
-void killPlayersOffScreenSides(Game& game);
-void loadScreenCorners(Game& game);
-void drawScreenCorners(Game& game);
-
-void runFadeRush(Game& game);
 void initFadeRush(Game& game);
-void loopFadeRush(Game& game);
 void destroyFadeRush(Game& game);
 // One rule frame once the countdown is over, end of round included.
-void ruleStepFadeRush(Game& game);
+void rulesFadeRush(Game& game);
 // Every frame: the shift stays 0 through the start countdown.
 void holdScrollFadeRush(Game& game);
 float timeLeftFadeRush(const Game& game);

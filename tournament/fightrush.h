@@ -1,52 +1,12 @@
 #pragma once
-// FightRush and the bomb machinery: traps that hold a player for a second,
-// and bombs aimed at living players that fall through a counted number of
-// platforms, land where their target stood and explode. The story levels
-// that drop bombs (or ghosts) use the same group and shared functions:
-//   loadBombSprites                 at the start, bombCount 0, interval set;
-//   updateBombs (its floor)         on each rule frame;
-//   carryBombMarkers                on each frame that is not paused;
-//   drawBombs                       on each frame it draws;
-//   releaseFightSprites             at the end.
+// FightRush: traps that hold a player for a second, under the bombs of the
+// bomb machinery (gameplay/bombs.h); the last player standing wins.
 
-#include "engine/groups/fight.h"
 #include "engine/tables.h"
 
 struct Game;
 
-// How a user's bombs behave: the floor of the spawn interval, whether they
-// land (the story's ghosts fall through everything and only strike where
-// they touch a player), and the pictures their 0.4-s blast is counted in
-// (the kill comes on the fourth).
-struct BombRules {
-    float floor = 1.0f;
-    bool lands = true;
-    int blastFrames = 6;
-};
-
-// The bombs, the warning sign, the explosion and the marker rings.
-void loadBombSprites(Game& game);
-// The warning sign alone, hanging from the middle of its top edge.
-void loadWarningSign(Game& game);
-void releaseFightSprites(Game& game);
-// Fills slot `slot` with a bomb aimed at a random living player; nothing
-// when nobody lives or the slot is past the table.
-void spawnBomb(Game& game, int slot);
-// Spawn rhythm (the interval shrinks by 0.2 s down to `floor`), fall,
-// contact, landing, explosion and removal.
-void updateBombs(Game& game, float floor);
-void updateBombs(Game& game, const BombRules& rules);
-// The landing markers ride the platforms under them.
-void carryBombMarkers(Game& game);
-void drawBombs(Game& game);
-// The same pictures, every marker first, so no ring covers another bomb.
-void drawBombsMarkersFirst(Game& game);
-// One explosion frame: floor(6 x timer / 0.4), kept on the last picture.
-int explosionFrame(float timer);
-
-void runFightRush(Game& game);
 void initFightRush(Game& game);
-void loopFightRush(Game& game);
 void destroyFightRush(Game& game);
 // Lays trap `trap` on a block top, away from every player in play.
 void placeTrapFightRush(Game& game, int trap);
@@ -56,10 +16,9 @@ void holdTrappedPlayersFightRush(Game& game);
 void carryTrapsFightRush(Game& game);
 // Traps and landing markers ride their platforms, on every frame but paused ones.
 void rideMovingPlatformsFightRush(Game& game);
-void spawnBombFightRush(Game& game, int slot);
 void updateBombsFightRush(Game& game);
 // One rule frame once the countdown is over, end of round included.
-void ruleStepFightRush(Game& game);
+void rulesFightRush(Game& game);
 // The overlay drawScene draws in mini-game 4.
 void drawBombsFightRush(Game& game);
 const PlayMode& fightRushMode();

@@ -1,7 +1,6 @@
 #include "tournament/goldrush.h"
 
 #include "engine/audio.h"
-#include "engine/collect.h"
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
@@ -12,11 +11,12 @@
 #include "engine/spread.h"
 #include "engine/texts.h"
 #include "engine/update.h"
-#include "tournament/ground_spot.h"
+#include "gameplay/coins.h"
+#include "gameplay/collect.h"
+#include "gameplay/ground_spot.h"
 #include "tournament/round.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -27,11 +27,9 @@ constexpr const char* kTextFont = "../Fonts/roboclone.ttf";
 constexpr std::size_t kChestSound = 0;
 constexpr std::size_t kCoinSound = 1;
 
-// A map without room must not hang the round: spawns give up after this many
-// draws, the chest after the last column of the screen.
-constexpr int kPlacementTries = 200;
+// A map without room must not hang the round: the chest gives up after the
+// last column of the screen.
 constexpr sfVector2f kChestStart{960.0f, 700.0f};
-constexpr sfVector2f kNoGroundSpot{960.0f, 540.0f};
 
 std::size_t at(int index)
 {
@@ -50,18 +48,6 @@ void loadFrames(Game& game, Sprite* frames, int count, const std::string& folder
     }
 }
 
-// Anywhere above a player in his 140-px column is too close to him.
-bool nearAPlayer(const Game& game, float x, float y)
-{
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        if (x >= p.x - 70.0f && x <= p.x + 70.0f && y <= p.y + 70.0f) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void loadPopFramesGoldRush(Game& game)
@@ -75,90 +61,12 @@ void destroyPopFramesGoldRush(Game& game)
     releaseFrames(game.collect.popFrames);
 }
 
-bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe)
-{
-    point = start;
-    while (isSolidAt(game, point.x, point.y + probe) == 0) {
-        point.y += 1.0f;
-        if (point.y > 1080.0f) {
-            point.y = 0.0f;
-            point.x += 1.0f;
-            if (point.x >= static_cast<float>(kWorldWidth)) {
-                point = start;
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void placeDropPointGoldRush(Game& game)
 {
     sfVector2f& chest = game.collect.dropPoint;
     if (!placeOnGround(game, chest, kChestStart, 65.0f)) {
         std::printf("GoldRush : aucun sol pour le coffre, place en (%.0f, %.0f)\n",
                     static_cast<double>(chest.x), static_cast<double>(chest.y));
-    }
-}
-
-int isItemOverlappingGoldRush(Game& game, int item)
-{
-    if (item < 0 || item >= kMaxPickups) {
-        return 0;
-    }
-    const Pickup& it = game.collect.pickups[at(item)];
-    for (int j = 0; j < item; ++j) {
-        const Pickup& other = game.collect.pickups[at(j)];
-        if (std::fabs(other.x - it.x) <= 20.0f && std::fabs(other.y - it.y) <= 20.0f) {
-            return 1;
-        }
-    }
-    return 0;
-}
-
-void spawnItemGoldRush(Game& game, int item)
-{
-    spawnItemOnGround(game, item, 15.0f);
-}
-
-void spawnItemOnGround(Game& game, int item, float clearance)
-{
-    if (item < 0 || item >= kMaxPickups) {
-        return;
-    }
-    Collect& c = game.collect;
-    Pickup& it = c.pickups[at(item)];
-    int tries = 0;
-    bool grounded = false; // a spot on the ground was found, even a crowded one
-    sfVector2f lastGround{};
-    bool placed = false;
-    float x = 0.0f;
-    float y = 0.0f;
-    while (dropToGround(game, clearance, x, y, tries, kPlacementTries)) {
-        grounded = true;
-        lastGround = sfVector2f{x, y};
-        it.x = x;
-        it.y = y;
-        if (!nearAPlayer(game, x, y) && isItemOverlappingGoldRush(game, item) == 0) {
-            placed = true;
-            break;
-        }
-    }
-    if (!placed) {
-        const sfVector2f spot = grounded ? lastGround : kNoGroundSpot;
-        it.x = spot.x;
-        it.y = spot.y;
-        std::printf("Pas de place libre pour l'objet %d apres %d essais, place en "
-                    "(%.0f, %.0f)\n",
-                    item, kPlacementTries, static_cast<double>(spot.x),
-                    static_cast<double>(spot.y));
-    }
-    it.carried = 0;
-    it.collected = 0;
-    it.popping = 1;
-    it.animTimer = 0.0f;
-    if (item >= c.pickupCount) {
-        c.pickupCount += 1;
     }
 }
 
@@ -169,32 +77,6 @@ void collectItemsGoldRush(Game& game)
         .takeX = 30.0f, .takeY = 50.0f, .dropX = 53.0f, .dropAbove = 58.0f, .dropBelow = 58.0f};
     collectItemsInBoxes(game, kBoxes, game.audio.modeSounds[kCoinSound],
                         game.audio.modeSounds[kChestSound]);
-}
-
-void dropItemsGoldRush(Game& game)
-{
-    Collect& c = game.collect;
-    for (int i = 0; i < game.nbPlayers; ++i) {
-        const Player& p = game.players[at(i)];
-        if (std::fabs(p.knockX) <= 0.1f) {
-            continue;
-        }
-        for (int k = 0; k < c.carried[at(i)]; ++k) {
-            if (c.pickupCount >= kMaxPickups) {
-                break; // a full table loses the coin
-            }
-            Pickup& it = c.pickups[at(c.pickupCount)];
-            it.x = p.x + static_cast<float>(gameRandom(game) % 200 - 100);
-            it.y = p.y + static_cast<float>(gameRandom(game) % 100 - 50);
-            it.collected = 0;
-            it.popping = 0;
-            it.carried = 0;
-            it.animTimer = 0.0f;
-            it.frame = 0;
-            c.pickupCount += 1;
-        }
-        c.carried[at(i)] = 0;
-    }
 }
 
 bool roundOverGoldRush(const Game& game, int& winner)
@@ -228,7 +110,7 @@ bool roundOverGoldRush(const Game& game, int& winner)
     return alive == 0;
 }
 
-void updateRulesGoldRush(Game& game)
+void rulesGoldRush(Game& game)
 {
     Collect& c = game.collect;
     carryByPlatform(game, &c.dropPoint.x, &c.dropPoint.y, sfVector2f{0.0f, 72.0f});
@@ -303,7 +185,7 @@ const PlayMode& goldRushMode()
 {
     static constexpr PlayMode kMode{.init = initGoldRush,
                                     .loop = loopGoldRush,
-                                    .rules = updateRulesGoldRush,
+                                    .rules = rulesGoldRush,
                                     .beforeScene = showScoresGoldRush,
                                     .overlay = drawItemsGoldRush,
                                     .playersOverOverlay = true,
@@ -331,11 +213,6 @@ void destroyGoldRush(Game& game)
     c.collectText.reset();
     clearCollectScores(game);
     finishMiniGame(game);
-}
-
-void runGoldRush(Game& game)
-{
-    runPlayMode(game, goldRushMode(), kRoundFrame);
 }
 
 void drawItemsGoldRush(Game& game)

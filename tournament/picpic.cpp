@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/play_frame.h"
+#include "gameplay/falling.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 
@@ -15,7 +16,7 @@ void initPicpic(Game& game)
 
 void rulesPicpic(Game& game)
 {
-    ruleStepSpikeRush(game, false);
+    rulesSpikeRush(game, false);
 }
 
 void destroyPicpic(Game& game)
@@ -40,14 +41,4 @@ const PlayMode& picpicMode()
                                     .overlay = drawSpikesPicpic,
                                     .destroy = destroyPicpic};
     return kMode;
-}
-
-void loopPicpic(Game& game)
-{
-    runPlayLoop(game, picpicMode(), kRoundFrame);
-}
-
-void runPicpic(Game& game)
-{
-    runPlayMode(game, picpicMode(), kRoundFrame);
 }

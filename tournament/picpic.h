@@ -6,9 +6,7 @@
 
 struct Game;
 
-void runPicpic(Game& game);
 void initPicpic(Game& game);
-void loopPicpic(Game& game);
 void rulesPicpic(Game& game);
 void destroyPicpic(Game& game);
 // The overlay drawScene draws in mini-game 2.

@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "engine/play_frame.h"
 #include "engine/spread.h"
+#include "gameplay/falling.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 
@@ -22,7 +23,7 @@ void initXtremDodgeRush(Game& game)
 
 void rulesXtremDodgeRush(Game& game)
 {
-    ruleStepSpikeRush(game, true);
+    rulesSpikeRush(game, true);
 }
 
 void destroyXtremDodgeRush(Game& game)
@@ -44,14 +45,4 @@ const PlayMode& xtremDodgeRushMode()
                                     .overlay = drawSpikesXtremDodgeRush,
                                     .destroy = destroyXtremDodgeRush};
     return kMode;
-}
-
-void loopXtremDodgeRush(Game& game)
-{
-    runPlayLoop(game, xtremDodgeRushMode(), kRoundFrame);
-}
-
-void runXtremDodgeRush(Game& game)
-{
-    runPlayMode(game, xtremDodgeRushMode(), kRoundFrame);
 }

@@ -6,9 +6,7 @@
 
 struct Game;
 
-void runXtremDodgeRush(Game& game);
 void initXtremDodgeRush(Game& game);
-void loopXtremDodgeRush(Game& game);
 void rulesXtremDodgeRush(Game& game);
 void destroyXtremDodgeRush(Game& game);
 // The overlay drawScene draws in mini-game 5.

@@ -1,6 +1,6 @@
 #pragma once
 // The falling-objects family's member group: spikes (or rocks) raining in
-// waves, and the debris of the blocks they break (tournament/spikes.h).
+// waves, and the debris of the blocks they break (gameplay/falling.h).
 
 #include "engine/handles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The bombs-and-traps family's member group (tournament/fightrush.h): traps
-// that hold a player, and bombs that fall on the players and explode.
+// The bombs-and-traps family's member group: traps that hold a player
+// (FightRush), and bombs that fall on the players and explode (gameplay/bombs.h).
 
 #include "engine/handles.h"
 

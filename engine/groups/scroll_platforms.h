@@ -1,5 +1,5 @@
 #pragma once
-// The scrolling-platforms family's member group (tournament/faderush.h).
+// The scrolling-platforms family's member group (gameplay/scroll_platforms.h).
 
 #include "engine/handles.h"
 

@@ -4,8 +4,8 @@
 #include "fixture.h"
 
 #include "engine/events.h"
+#include "gameplay/chickens.h"
 #include "tournament/chaserush.h"
-#include "tournament/goldrush.h"
 #include "tournament/round.h"
 
 #include <gtest/gtest.h>
@@ -173,11 +173,11 @@ TEST(ChaseRushSteal, TheRobbedPlayerCanTakeItBackAfterASecond)
     giveChicken(*game, 1);
     game->players[0].x = game->players[1].x;
     game->players[0].y = game->players[1].y;
-    updateRulesChaseRush(*game);
+    rulesChaseRush(*game);
     ASSERT_EQ(game->collect.carried[0], 1);
     int frames = 1;
     while (game->collect.carried[1] == 0 && frames < 240) {
-        updateRulesChaseRush(*game);
+        rulesChaseRush(*game);
         ++frames;
     }
     EXPECT_EQ(game->collect.carried[1], 1);
@@ -269,7 +269,7 @@ TEST(ChaseRushEnd, TimeOutGivesThePointToTheStrictTopAndOpensTheBreakAtOnce)
             game->collect.delivered[i] = c.delivered[i];
         }
         game->collect.roundTimer = 0.0f;
-        updateRulesChaseRush(*game);
+        rulesChaseRush(*game);
         EXPECT_EQ(game->state, STATE_BREAK);
         EXPECT_EQ(game->transition.transitionActive, 0); // no closing wipe
         EXPECT_EQ(game->tournament.tournamentScores, c.scores);
@@ -288,7 +288,7 @@ TEST(ChaseRushEnd, ButtonsOfTheLastFrameDoNotReachTheBreak)
     game->countdown.startElapsed = 5.0f;
     game->collect.roundTimer = 0.0f;
     game->platform.scriptedEvents.push_back(padButton(0, 0));
-    updateRulesChaseRush(*game);
+    rulesChaseRush(*game);
     playEvents(*game, kRoundFrame);
     EXPECT_EQ(game->state, STATE_BREAK);
     EXPECT_EQ(game->tournament.mapId, 4);

@@ -3,6 +3,7 @@
 // the time runs out.
 #include "fixture.h"
 
+#include "gameplay/drone_zone.h"
 #include "tournament/colorrush.h"
 #include "tournament/round.h"
 
@@ -211,7 +212,7 @@ TEST(ColorRushEnd, TheStrictTopOfTheCapturesWinsAtTheTimeOut)
         EXPECT_EQ(zoneWinnerColorRush(*game), c.winner) << ::testing::PrintToString(c.points);
 
         game->drone.hudTimer = 0.005f;
-        updateRulesColorRush(*game);
+        rulesColorRush(*game);
         EXPECT_EQ(game->state, STATE_BREAK);
         std::array<int, 4> scores{};
         if (c.winner >= 0) {
@@ -226,14 +227,14 @@ TEST(ColorRushEnd, TheRoundRunsOnWhileTimeIsLeft)
     auto game = colorGame(2, true);
     game->drone.zonePoints = {3.0f, 0.0f, 0.0f, 0.0f};
     for (int f = 0; f < 120; ++f) {
-        updateRulesColorRush(*game);
+        rulesColorRush(*game);
     }
     EXPECT_EQ(game->state, STATE_TOURNAMENT_ROUND);
     EXPECT_NEAR(game->drone.hudTimer, 29.0f, 0.01f);
 
     // The last one standing wins at once, whatever the captures.
     game->players[0].dead = 1;
-    updateRulesColorRush(*game);
+    rulesColorRush(*game);
     EXPECT_EQ(game->state, STATE_BREAK);
     EXPECT_EQ(game->tournament.tournamentScores[1], 1);
 }

@@ -2,6 +2,7 @@
 // edges and the ends of a round.
 #include "fixture.h"
 
+#include "gameplay/scroll_platforms.h"
 #include "tournament/faderush.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST(FadeRushEnd, SurvivorsTimeOutAndDraws)
             game->players[i].x = c.xs[i];
         }
         game->scrollPlatforms.fadeTimer = c.timeLeft;
-        ruleStepFadeRush(*game);
+        rulesFadeRush(*game);
         EXPECT_EQ(game->state == STATE_BREAK, c.over) << c.what;
         for (std::size_t i = 0; i < c.scores.size(); ++i) {
             EXPECT_EQ(game->tournament.tournamentScores[i], c.scores[i]) << c.what;

@@ -3,6 +3,7 @@
 // and kill only at the right moment.
 #include "fixture.h"
 
+#include "gameplay/bombs.h"
 #include "tournament/fightrush.h"
 
 #include <gtest/gtest.h>

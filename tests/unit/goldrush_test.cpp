@@ -2,6 +2,7 @@
 // chest; the winner of a round; placement on maps with little or no ground.
 #include "fixture.h"
 
+#include "gameplay/coins.h"
 #include "tournament/goldrush.h"
 
 #include <gtest/gtest.h>
@@ -222,10 +223,10 @@ TEST(GoldRushEnd, TheRoundGivesItsPointAndOpensTheBreak)
         game->collect.roundTimer = 0.001f;
         game->collect.spawnTimer = 5.0f;
         game->dt = 0.01f;
-        updateRulesGoldRush(*game); // still 0.001 s left: nothing ends
+        rulesGoldRush(*game); // still 0.001 s left: nothing ends
         EXPECT_EQ(game->state, STATE_TOURNAMENT_ROUND);
         game->dt = 0.01f;
-        updateRulesGoldRush(*game);
+        rulesGoldRush(*game);
         EXPECT_EQ(game->state, STATE_BREAK);
         EXPECT_EQ(game->tournament.tournamentScores, c.scores);
     }

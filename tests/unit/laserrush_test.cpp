@@ -3,6 +3,7 @@
 // the last survivor.
 #include "fixture.h"
 
+#include "gameplay/lasers.h"
 #include "tournament/laserrush.h"
 #include "tournament/round.h"
 
@@ -198,7 +199,7 @@ TEST(LaserRushCycle, TheSpeedUpGrowsAFirstAtATimeAndStopsAtItsCap)
     for (int f = 0; f < 120 * 120 && cycleFrames.size() < 14; ++f) {
         const int before = game->laser.laserPhase;
         game->dt = 1.0f / 120.0f;
-        updateRulesLaserRush(*game);
+        rulesLaserRush(*game);
         ASSERT_EQ(game->state, STATE_TOURNAMENT_ROUND);
         if (sinceWarning >= 0) {
             ++sinceWarning;
@@ -247,7 +248,7 @@ TEST(LaserRushEnd, TheLastOneStandingWinsAndTwoAtOnceGiveNobodyThePoint)
             for (std::size_t i = 0; i < c.y.size(); ++i) {
                 game->players[i].y = c.y[i];
             }
-            updateRulesLaserRush(*game);
+            rulesLaserRush(*game);
         }
         EXPECT_EQ(game->state == STATE_BREAK, c.over);
         EXPECT_EQ(game->tournament.tournamentScores, c.scores);

@@ -2,6 +2,7 @@
 // the screen, block breaking and the debris table.
 #include "fixture.h"
 
+#include "gameplay/falling.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 

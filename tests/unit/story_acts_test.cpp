@@ -3,9 +3,9 @@
 // whatever mode ran before.
 #include "fixture.h"
 
+#include "gameplay/bombs.h"
 #include "story/w2l1.h"
 #include "story/w3l1.h"
-#include "tournament/fightrush.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // and the lasers' kill window on beam picture 3.
 #include "fixture.h"
 
+#include "gameplay/lasers.h"
 #include "story/story_collect.h"
 #include "story/w2l2.h"
 #include "story/w2l5.h"

@@ -1,4 +1,4 @@
-#include "tournament/ground_spot.h"
+#include "gameplay/ground_spot.h"
 
 #include "engine/game.h"
 #include "engine/map.h"
@@ -26,6 +26,23 @@ bool dropToGround(Game& game, float clearance, float& x, float& y, int& tries, i
         if ((isSolidAt(game, x, y + clearance) != 0 || y >= static_cast<float>(kWorldHeight)) &&
             !drawAirSpot(game, clearance, x, y, tries, maxTries)) {
             return false;
+        }
+    }
+    return true;
+}
+
+bool placeOnGround(Game& game, sfVector2f& point, sfVector2f start, float probe)
+{
+    point = start;
+    while (isSolidAt(game, point.x, point.y + probe) == 0) {
+        point.y += 1.0f;
+        if (point.y > 1080.0f) {
+            point.y = 0.0f;
+            point.x += 1.0f;
+            if (point.x >= static_cast<float>(kWorldWidth)) {
+                point = start;
+                return false;
+            }
         }
     }
     return true;

@@ -1,4 +1,4 @@
-#include "engine/collect.h"
+#include "gameplay/collect.h"
 
 #include "engine/audio.h"
 #include "engine/draw.h"
