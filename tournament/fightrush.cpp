@@ -467,7 +467,10 @@ const PlayMode& fightRushMode()
                                     .rules = ruleStepFightRush,
                                     .everyFrame = rideMovingPlatformsFightRush,
                                     .overlay = drawBombsFightRush,
-                                    .destroy = destroyFightRush};
+                                    .destroy = destroyFightRush,
+                                    .roulettePicture = "Combat.png",
+                                    .rouletteRules = "TutoCombat.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }
 

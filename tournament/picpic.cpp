@@ -37,7 +37,10 @@ const PlayMode& picpicMode()
                                     .rules = rulesPicpic,
                                     .everyFrame = turnSpikeRush,
                                     .overlay = drawSpikesPicpic,
-                                    .destroy = destroyPicpic};
+                                    .destroy = destroyPicpic,
+                                    .roulettePicture = "Esquive.png",
+                                    .rouletteRules = "TutoEsquive.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }
 
