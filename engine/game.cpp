@@ -14,19 +14,6 @@
 
 namespace {
 
-constexpr std::array<std::array<const char*, 5>, 3> kMissionTexts{{
-    {"Esquivez les piques pendant 30 secondes.", "Rapportez les batteries au robot.",
-     "Restez sous le drone pendant 15 secondes.", "Restez sous le drone pendant 15 secondes.",
-     "Récuperez les cléfs pour vous enfuir, tout en survivant."},
-    {"Esquivez les fantomes pendant 30 secondes.", "Recuperez les sables du temps.",
-     "Esquivez les debris pendant 30 secondes.", "Sautez sur les plateformes pour suivre Fostig.",
-     "Capturez les drones et evitez les bombes."},
-    {"Sautez sur les plateformes en evitant les bombes.",
-     "Esquivez les lasers pendant 30 secondes.", "Ramassez les clefs en evitant les lasers.",
-     "Sautez sur les plateformes en evitant les piques.",
-     "Détruisez les leviers pour vaincre Dralo!"},
-}};
-
 // What createGame loads before it opens the window.
 std::vector<Sprite*> picturesBeforeTheWindow(Game& game)
 {
@@ -133,17 +120,23 @@ void createGame(Game& game)
 
     game.storySelect.errorSound = createSound(game, "../Sounds/UI/Erreur.ogg");
 
-    for (std::size_t w = 0; w < kMissionTexts.size(); ++w) {
-        for (std::size_t l = 0; l < kMissionTexts[w].size(); ++l) {
-            game.missionText[w][l] = kMissionTexts[w][l];
-        }
-    }
+    fillMissionTexts(game);
 
     game.storySelect.selectSound = createSound(game, "../Sounds/UI/select.wav");
 
     loadSkinBank(game);
     loadWorldMusics(game);
     game.intro.introRunning = 1;
+}
+
+void fillMissionTexts(Game& game)
+{
+    for (std::size_t w = 0; w < game.missionText.size(); ++w) {
+        for (std::size_t l = 0; l < game.missionText[w].size(); ++l) {
+            const char* text = game.tables.storyLevels[w][l].missionText;
+            game.missionText[w][l] = text != nullptr ? text : "";
+        }
+    }
 }
 
 void initGame(Game& game)

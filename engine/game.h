@@ -35,6 +35,7 @@
 #include "engine/handles.h"
 #include "engine/hud.h"
 #include "engine/map.h"
+#include "engine/mode_slot.h"
 #include "engine/pause.h"
 #include "engine/pictures.h"
 #include "engine/platform.h"
@@ -86,7 +87,7 @@ struct ProgressFlags {
     std::array<int, 3> actCompleted{};
     std::array<int, 2> hubEndReached{};
     int hubSecretSpotHit = 0;
-    std::array<int, 7> portalVisited{};
+    std::array<int, kVisitedPortals> portalVisited{};
     std::array<int, 5> powerUsed{};
 };
 
@@ -135,8 +136,9 @@ struct Game {
     Hud hud;
 
     // storyData
-    std::array<std::array<short, 5>, 3> levelUnlocked{};
-    std::array<std::array<std::string, 5>, 3> missionText{};
+    std::array<std::array<short, kStoryLevels>, kStoryWorlds> levelUnlocked{};
+    // The story table's mission texts, copied at start-up.
+    std::array<std::array<std::string, kStoryLevels>, kStoryWorlds> missionText{};
 
     // The skin bank, read once at start-up.
     int skinBankCount = 0;
@@ -185,10 +187,14 @@ struct Game {
     LevelFlags levelFlags;
     // The screens and modes, as their folders registered them.
     Tables tables;
+    // The record of a mode that has no member group of its own.
+    ModeSlot modeData;
 };
 
 // Start-up of the record, then the constructor.
 void initGame(Game& game);
 void createGame(Game& game);
+// Copies each story level's mission text from the table into missionText.
+void fillMissionTexts(Game& game);
 // (Re)creates the one window, windowed or fullscreen; later draws use it.
 void createGameWindow(Game& game, bool fullscreen);

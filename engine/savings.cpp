@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kWorldCount = 3;
-constexpr int kLevelsPerWorld = 5;
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -28,23 +25,23 @@ bool isBlank(char c)
 // with no level open is written as the previous act complete.
 std::pair<int, int> storyPair(const Game& game)
 {
-    for (int w = 0; w < kWorldCount; ++w) {
-        for (int l = 0; l < kLevelsPerWorld; ++l) {
+    for (int w = 0; w < kStoryWorlds; ++w) {
+        for (int l = 0; l < kStoryLevels; ++l) {
             if (game.levelUnlocked[static_cast<std::size_t>(w)][static_cast<std::size_t>(l)] == 0) {
-                return l > 0 ? std::pair{w + 1, l} : std::pair{w, kLevelsPerWorld};
+                return l > 0 ? std::pair{w + 1, l} : std::pair{w, kStoryLevels};
             }
         }
     }
-    return {kWorldCount, kLevelsPerWorld};
+    return {kStoryWorlds, kStoryLevels};
 }
 
 // Only ever opens levels. A hand-edited pair is clamped to the table.
 void openStoryPrefix(Game& game, int world, int level)
 {
-    world = std::clamp(world, 0, kWorldCount);
-    level = std::clamp(level, 0, kLevelsPerWorld);
+    world = std::clamp(world, 0, kStoryWorlds);
+    level = std::clamp(level, 0, kStoryLevels);
     for (int j = 0; j < world; ++j) {
-        const int open = j == world - 1 ? level : kLevelsPerWorld;
+        const int open = j == world - 1 ? level : kStoryLevels;
         for (int l = 0; l < open; ++l) {
             game.levelUnlocked[static_cast<std::size_t>(j)][static_cast<std::size_t>(l)] = 1;
         }

@@ -73,6 +73,13 @@ struct PlayMode {
     EventHandler events = nullptr;            // the mode's own buttons, after the players' ones
     GameStep destroy = nullptr;
     bool stickKeepsSpeed = false; // the stick turns the players but leaves vx alone
+    // A mini-game on the break: its card and its rules card (file names in
+    // the break's folder), and whether the roulette draws it at all.
+    const char* roulettePicture = "";
+    const char* rouletteRules = "";
+    bool drawnByRoulette = false;
+    // A story level: the line the story selection shows under its button.
+    const char* missionText = "";
 };
 
 inline constexpr int kMiniGameSlots = 10;

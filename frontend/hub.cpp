@@ -227,9 +227,9 @@ int selectedPortalIndex(const Hub& hub)
 }
 
 // Portals that always open their screen: the flag they raise and the state.
-void enterScreen(Game& game, std::size_t visitedFlag, int state)
+void enterScreen(Game& game, VisitedPortal visited, int state)
 {
-    game.progressFlags.portalVisited[visitedFlag] = 1;
+    game.progressFlags.portalVisited[static_cast<std::size_t>(visited)] = 1;
     runClosingSequence(game, state);
 }
 
@@ -487,8 +487,11 @@ void drawHubDecor(Game& game)
         drawSprite(hub.pictures.portalStairs, x, y, 0.0f, window);
     }
 
+    // The story and the tournament stand in the large frames.
     for (std::size_t slot = 0; slot < kPortalCount; ++slot) {
-        const Sprite& frame = hub.pictures.hubFrames[slot < 2 ? 0 : 1];
+        const int portal = static_cast<int>(slot);
+        const bool large = portal == PORTAL_STORY || portal == PORTAL_TOURNAMENT;
+        const Sprite& frame = hub.pictures.hubFrames[large ? 0 : 1];
         drawSprite(frame, hub.panelFramePos[slot].x, hub.panelFramePos[slot].y, 0.0f, window);
     }
     const std::array<const Sprite*, kPortalCount> panels{
@@ -526,7 +529,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
     }
     switch (selectedPortalIndex(game.hub)) {
     case PORTAL_STORY:
-        game.progressFlags.portalVisited[0] = 1;
+        game.progressFlags.portalVisited[VISITED_STORY] = 1;
         game.storySelect.storyWorld = 5;
         if (game.nbPlayers > 2) {
             startDialogue("STORY_ACCESS_DENIED", game);
@@ -535,7 +538,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
         }
         break;
     case PORTAL_TOURNAMENT:
-        game.progressFlags.portalVisited[1] = 1;
+        game.progressFlags.portalVisited[VISITED_TOURNAMENT] = 1;
         if (game.nbPlayers < 2) {
             startDialogue("TOURNAMENT_ACCESS_DENIED", game);
         } else {
@@ -543,19 +546,19 @@ void hubPortalRule(Game& game, const PadEvent& event)
         }
         break;
     case PORTAL_OPTIONS:
-        enterScreen(game, 2, STATE_OPTIONS);
+        enterScreen(game, VISITED_OPTIONS, STATE_OPTIONS);
         break;
     case PORTAL_CREDITS:
-        enterScreen(game, 3, STATE_CREDITS);
+        enterScreen(game, VISITED_CREDITS, STATE_CREDITS);
         break;
     case PORTAL_GALLERY:
-        enterScreen(game, 4, STATE_GALLERY);
+        enterScreen(game, VISITED_GALLERY, STATE_GALLERY);
         break;
     case PORTAL_SHOP:
-        enterScreen(game, 5, STATE_SHOP);
+        enterScreen(game, VISITED_SHOP, STATE_SHOP);
         break;
     case PORTAL_ACHIEVEMENTS:
-        enterScreen(game, 6, STATE_ACHIEVEMENTS);
+        enterScreen(game, VISITED_ACHIEVEMENTS, STATE_ACHIEVEMENTS);
         break;
     case PORTAL_ADD_PLAYERS:
         // The selection's exit builds the sets again: this is their one release.

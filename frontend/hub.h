@@ -15,19 +15,6 @@
 
 struct Game;
 
-// Indices of Hub::portalPos.
-enum PortalId : int {
-    PORTAL_STORY = 0,
-    PORTAL_TOURNAMENT = 1,
-    PORTAL_OPTIONS = 2,
-    PORTAL_CREDITS = 3,
-    PORTAL_GALLERY = 4,
-    PORTAL_SHOP = 5,
-    PORTAL_QUIT = 6,
-    PORTAL_ACHIEVEMENTS = 7,
-    PORTAL_ADD_PLAYERS = 8,
-};
-
 // The pictures "../Images/Menu/Menu.txt" names, by their type word.
 enum MenuPicture : int {
     MENU_BACKGROUND,

@@ -86,7 +86,8 @@ const PlayMode& w1l4Mode()
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW1L4,
                                     .afterScene = drawScreenCorners,
-                                    .destroy = destroyScrollLevel};
+                                    .destroy = destroyScrollLevel,
+                                    .missionText = "Restez sous le drone pendant 15 secondes."};
     return kMode;
 }
 
@@ -96,6 +97,8 @@ const PlayMode& w2l4Mode()
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW2L4,
                                     .afterScene = drawScreenCorners,
-                                    .destroy = destroyScrollLevel};
+                                    .destroy = destroyScrollLevel,
+                                    .missionText =
+                                        "Sautez sur les plateformes pour suivre Fostig."};
     return kMode;
 }

@@ -92,7 +92,8 @@ void storyClosingSteps(Game& game, LevelFlags& flags, int world, int level)
         game.state == STATE_STORY_LEVEL) {
         startStoryClosing(game, flags);
     }
-    if (flags.closing != 0 && flags.finished == 0 && game.transition.transitionFrame == 12) {
+    if (flags.closing != 0 && flags.finished == 0 &&
+        game.transition.transitionFrame == kTransitionPictures - 1) {
         endStoryLevel(game, flags, world, level, flags.won != 0);
     }
 }

@@ -74,7 +74,8 @@ void rulesW1L1(Game& game)
     if (s.levelTimer < -3.0f && flags.closing == 0) {
         startStoryClosing(game, flags);
     }
-    if (flags.closing != 0 && flags.finished == 0 && game.transition.transitionFrame == 12) {
+    if (flags.closing != 0 && flags.finished == 0 &&
+        game.transition.transitionFrame == kTransitionPictures - 1) {
         // Knocked out after the outro had opened: the screen covers a loss.
         endStoryLevel(game, flags, kWorld, kLevel, flags.won != 0 && alive > 0);
     }
@@ -93,6 +94,7 @@ const PlayMode& w1l1Mode()
                                     .loopEntry = loopEntryW1L1,
                                     .rules = rulesW1L1,
                                     .beforeScene = drawW1L1,
-                                    .destroy = destroyW1L1};
+                                    .destroy = destroyW1L1,
+                                    .missionText = "Esquivez les piques pendant 30 secondes."};
     return kMode;
 }

@@ -182,7 +182,8 @@ const PlayMode& w1l2Mode()
                                     .rules = rulesW1L2,
                                     .everyFrame = everyFrameW1L2,
                                     .beforeScene = drawW1L2,
-                                    .destroy = destroyW1L2};
+                                    .destroy = destroyW1L2,
+                                    .missionText = "Rapportez les batteries au robot."};
     return kMode;
 }
 

@@ -113,7 +113,8 @@ void everyFrameW1L3(Game& game)
     if (z.hudTimer < -1.0f && flags.closing == 0) {
         startStoryClosing(game, flags);
     }
-    if (flags.closing != 0 && flags.finished == 0 && game.transition.transitionFrame == 12) {
+    if (flags.closing != 0 && flags.finished == 0 &&
+        game.transition.transitionFrame == kTransitionPictures - 1) {
         // Only the announced win opens W1L4: captures made while the zone
         // still wanders after "LOST" do not count.
         endStoryLevel(game, flags, kWorld, kLevel, flags.won != 0 && alive > 0);
@@ -135,6 +136,7 @@ const PlayMode& w1l3Mode()
                                     .rules = rulesW1L3,
                                     .everyFrame = everyFrameW1L3,
                                     .beforeScene = drawW1L3,
-                                    .destroy = destroyW1L3};
+                                    .destroy = destroyW1L3,
+                                    .missionText = "Restez sous le drone pendant 15 secondes."};
     return kMode;
 }

@@ -194,6 +194,8 @@ const PlayMode& w1l5Mode()
                                     .rules = rulesW1L5,
                                     .everyFrame = everyFrameW1L5,
                                     .beforeScene = drawW1L5,
-                                    .destroy = destroyW1L5};
+                                    .destroy = destroyW1L5,
+                                    .missionText =
+                                        "Récuperez les cléfs pour vous enfuir, tout en survivant."};
     return kMode;
 }

@@ -114,6 +114,7 @@ const PlayMode& w2l1Mode()
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW2L1,
                                     .beforeScene = drawW2L1,
-                                    .destroy = destroyW2L1};
+                                    .destroy = destroyW2L1,
+                                    .missionText = "Esquivez les fantomes pendant 30 secondes."};
     return kMode;
 }

@@ -107,6 +107,7 @@ const PlayMode& w2l2Mode()
                                     .rules = rulesW2L2,
                                     .everyFrame = everyFrameW2L2,
                                     .beforeScene = drawW2L2,
-                                    .destroy = destroyW2L2};
+                                    .destroy = destroyW2L2,
+                                    .missionText = "Recuperez les sables du temps."};
     return kMode;
 }

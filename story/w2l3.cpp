@@ -66,6 +66,7 @@ const PlayMode& w2l3Mode()
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW2L3,
                                     .beforeScene = drawW2L3,
-                                    .destroy = destroyW2L3};
+                                    .destroy = destroyW2L3,
+                                    .missionText = "Esquivez les debris pendant 30 secondes."};
     return kMode;
 }

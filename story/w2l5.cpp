@@ -128,6 +128,7 @@ const PlayMode& w2l5Mode()
                                     .rules = rulesW2L5,
                                     .everyFrame = everyFrameW2L5,
                                     .beforeScene = drawW2L5,
-                                    .destroy = destroyW2L5};
+                                    .destroy = destroyW2L5,
+                                    .missionText = "Capturez les drones et evitez les bombes."};
     return kMode;
 }

@@ -84,6 +84,8 @@ const PlayMode& w3l1Mode()
                                     .everyFrame = everyFrameW3L1,
                                     .beforeScene = drawW3L1,
                                     .afterScene = drawScreenCorners,
-                                    .destroy = destroyW3L1};
+                                    .destroy = destroyW3L1,
+                                    .missionText =
+                                        "Sautez sur les plateformes en evitant les bombes."};
     return kMode;
 }

@@ -65,6 +65,7 @@ const PlayMode& w3l2Mode()
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW3L2,
                                     .beforeScene = drawW3L2,
-                                    .destroy = destroyW3L2};
+                                    .destroy = destroyW3L2,
+                                    .missionText = "Esquivez les lasers pendant 30 secondes."};
     return kMode;
 }

@@ -194,6 +194,7 @@ const PlayMode& w3l3Mode()
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW3L3,
                                     .beforeScene = drawW3L3,
-                                    .destroy = destroyW3L3};
+                                    .destroy = destroyW3L3,
+                                    .missionText = "Ramassez les clefs en evitant les lasers."};
     return kMode;
 }

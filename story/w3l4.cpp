@@ -76,6 +76,8 @@ const PlayMode& w3l4Mode()
                                     .rules = rulesW3L4,
                                     .beforeScene = drawW3L4,
                                     .afterScene = drawScreenCorners,
-                                    .destroy = destroyW3L4};
+                                    .destroy = destroyW3L4,
+                                    .missionText =
+                                        "Sautez sur les plateformes en evitant les piques."};
     return kMode;
 }

@@ -390,6 +390,7 @@ const PlayMode& w3l5Mode()
                                     .rules = rulesW3L5,
                                     .everyFrame = everyFrameW3L5,
                                     .beforeScene = drawW3L5,
-                                    .destroy = destroyW3L5};
+                                    .destroy = destroyW3L5,
+                                    .missionText = "Détruisez les leviers pour vaincre Dralo!"};
     return kMode;
 }

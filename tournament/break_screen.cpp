@@ -22,13 +22,30 @@ namespace {
 
 constexpr const char* kBreakFolder = "../Images/InGame/Break/";
 constexpr const char* kScoreFont = "../Fonts/roboclone.ttf";
-constexpr int kMiniGamesDrawn = 7;
 constexpr int kMaxDraws = 64;
 constexpr float kBarTop = 64.0f;
 constexpr float kBarSpacing = 169.0f;
 constexpr float kBarX = 1173.0f;
 constexpr float kRevealSeconds = 0.75f;
 constexpr short kRevealShowsPick = 4;
+
+// The mini-games the roulette draws, in id order.
+struct DrawnGames {
+    std::array<int, kMiniGameSlots> ids{};
+    int count = 0;
+};
+
+DrawnGames drawnMiniGames(const Game& game)
+{
+    DrawnGames drawn;
+    for (int id = 0; id < kMiniGameSlots; ++id) {
+        if (game.tables.miniGames[static_cast<std::size_t>(id)].drawnByRoulette) {
+            drawn.ids[static_cast<std::size_t>(drawn.count)] = id;
+            ++drawn.count;
+        }
+    }
+    return drawn;
+}
 
 Sprite breakPicture(Game& game, const std::string& name, int origin = ORIGIN_TOP_LEFT)
 {
@@ -122,39 +139,35 @@ void spinRoulette(Game& game)
 
 } // namespace
 
-PickPictures picturesForMiniGame(int miniGameId)
+PickPictures picturesForMiniGame(const Game& game, int miniGameId)
 {
-    switch (miniGameId) {
-    case MINI_GAME_GOLD_RUSH:
-        return {"Collecte.png", "TutoCollecte.png"};
-    case MINI_GAME_PICPIC:
-    case MINI_GAME_XTREM_DODGE_RUSH:
-        return {"Esquive.png", "TutoEsquive.png"};
-    case MINI_GAME_COLOR_RUSH:
-        return {"Securise.png", "TutoSecurise.png"};
-    case MINI_GAME_FIGHT_RUSH:
-        return {"Combat.png", "TutoCombat.png"};
-    case MINI_GAME_LASER_RUSH:
-        return {"Fuis.png", "TutoFuis.png"};
-    case MINI_GAME_FADE_RUSH:
-        return {"Cours.png", "TutoCours.png"};
-    case MINI_GAME_CHASE_RUSH:
-        return {"Chasse.png", "TutoChasse.png"};
-    default:
+    if (miniGameId < 0 || miniGameId >= kMiniGameSlots) {
         return {"", ""};
     }
+    const PlayMode& mode = game.tables.miniGames[static_cast<std::size_t>(miniGameId)];
+    const auto name = [](const char* file) { return file != nullptr ? file : ""; };
+    return {name(mode.roulettePicture), name(mode.rouletteRules)};
 }
 
 int drawNextMiniGame(Game& game, int previous)
 {
+    const DrawnGames drawn = drawnMiniGames(game);
+    if (drawn.count == 0) {
+        return MINI_GAME_NONE;
+    }
     for (int tries = 0; tries < kMaxDraws; ++tries) {
-        const int pick = gameRandom(game) % kMiniGamesDrawn + 1;
+        const int pick = drawn.ids[static_cast<std::size_t>(gameRandom(game) % drawn.count)];
         if (pick != previous) {
             return pick;
         }
     }
     // The generator kept repeating itself: take the next game in turn.
-    const int pick = previous >= 1 && previous < kMiniGamesDrawn ? previous + 1 : 1;
+    int pick = drawn.ids[0];
+    for (int k = 0; k + 1 < drawn.count; ++k) {
+        if (drawn.ids[static_cast<std::size_t>(k)] == previous) {
+            pick = drawn.ids[static_cast<std::size_t>(k + 1)];
+        }
+    }
     std::printf("Roulette : tirage bloque sur %d, jeu %d choisi\n", previous, pick);
     return pick;
 }
@@ -195,7 +208,7 @@ void initBreak(Game& game)
     // A tournament has at most 100 rounds, so index 100 is the last written.
     const auto played = static_cast<std::size_t>(std::min(t.roundsPlayed, kMaxRounds));
     t.picks[played] = drawNextMiniGame(game, t.picks[played - 1]);
-    const PickPictures pictures = picturesForMiniGame(t.picks[played]);
+    const PickPictures pictures = picturesForMiniGame(game, t.picks[played]);
     r.pictures.pickedGamePicture = breakPicture(game, pictures.picture);
     r.pictures.pickedGameRules = breakPicture(game, pictures.rules);
     r.pictures.breakPlatform = breakPicture(game, "Plateforme.png");

@@ -17,14 +17,16 @@ struct Game;
 inline constexpr float kBreakMinSeconds = 5.0f;
 inline constexpr float kBreakMaxSeconds = 40.0f;
 
-// Picture names of a mini-game on the break (empty for none).
+// Picture names of a mini-game on the break, from its table entry (empty
+// for none).
 struct PickPictures {
     const char* picture;
     const char* rules;
 };
-PickPictures picturesForMiniGame(int miniGameId);
+PickPictures picturesForMiniGame(const Game& game, int miniGameId);
 
-// The next mini-game: 1..7, never `previous`.
+// The next mini-game among those the table flags as drawn, never `previous`
+// while another one is drawn; MINI_GAME_NONE when none is.
 int drawNextMiniGame(Game& game, int previous);
 // The slot whose score beats the three others, or -1 on a tie at the top.
 int breakLeader(const std::array<int, 4>& scores);

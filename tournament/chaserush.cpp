@@ -152,6 +152,9 @@ const PlayMode& chaseRushMode()
                                     .beforeScene = showScoresChaseRush,
                                     .overlay = drawChickensChaseRush,
                                     .timeLeft = timeLeftChaseRush,
-                                    .destroy = destroyChaseRush};
+                                    .destroy = destroyChaseRush,
+                                    // Its cards are made, but the roulette leaves it out.
+                                    .roulettePicture = "Chasse.png",
+                                    .rouletteRules = "TutoChasse.png"};
     return kMode;
 }

@@ -108,7 +108,10 @@ const PlayMode& colorRushMode()
                                     .overlay = drawZoneColorRush,
                                     .playersOverOverlay = true,
                                     .timeLeft = timeLeftColorRush,
-                                    .destroy = destroyColorRush};
+                                    .destroy = destroyColorRush,
+                                    .roulettePicture = "Securise.png",
+                                    .rouletteRules = "TutoSecurise.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }
 

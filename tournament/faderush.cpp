@@ -74,7 +74,10 @@ const PlayMode& fadeRushMode()
                                     .everyFrame = holdScrollFadeRush,
                                     .overlay = drawScreenCornerFadeRush,
                                     .timeLeft = timeLeftFadeRush,
-                                    .destroy = destroyFadeRush};
+                                    .destroy = destroyFadeRush,
+                                    .roulettePicture = "Cours.png",
+                                    .rouletteRules = "TutoCours.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }
 

@@ -194,7 +194,10 @@ const PlayMode& fightRushMode()
                                     .rules = rulesFightRush,
                                     .everyFrame = rideMovingPlatformsFightRush,
                                     .overlay = drawBombsFightRush,
-                                    .destroy = destroyFightRush};
+                                    .destroy = destroyFightRush,
+                                    .roulettePicture = "Combat.png",
+                                    .rouletteRules = "TutoCombat.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }
 

@@ -190,7 +190,10 @@ const PlayMode& goldRushMode()
                                     .overlay = drawItemsGoldRush,
                                     .playersOverOverlay = true,
                                     .timeLeft = timeLeftGoldRush,
-                                    .destroy = destroyGoldRush};
+                                    .destroy = destroyGoldRush,
+                                    .roulettePicture = "Collecte.png",
+                                    .rouletteRules = "TutoCollecte.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }
 

@@ -79,7 +79,10 @@ const PlayMode& laserRushMode()
     static constexpr PlayMode kMode{.init = initLaserRush,
                                     .rules = rulesLaserRush,
                                     .overlay = drawLasersLaserRush,
-                                    .destroy = destroyLaserRush};
+                                    .destroy = destroyLaserRush,
+                                    .roulettePicture = "Fuis.png",
+                                    .rouletteRules = "TutoFuis.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }
 

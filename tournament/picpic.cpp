@@ -39,6 +39,9 @@ const PlayMode& picpicMode()
                                     .rules = rulesPicpic,
                                     .everyFrame = turnSpikeRush,
                                     .overlay = drawSpikesPicpic,
-                                    .destroy = destroyPicpic};
+                                    .destroy = destroyPicpic,
+                                    .roulettePicture = "Esquive.png",
+                                    .rouletteRules = "TutoEsquive.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }

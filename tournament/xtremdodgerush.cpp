@@ -43,6 +43,9 @@ const PlayMode& xtremDodgeRushMode()
                                     .rules = rulesXtremDodgeRush,
                                     .everyFrame = turnSpikeRush,
                                     .overlay = drawSpikesXtremDodgeRush,
-                                    .destroy = destroyXtremDodgeRush};
+                                    .destroy = destroyXtremDodgeRush,
+                                    .roulettePicture = "Esquive.png",
+                                    .rouletteRules = "TutoEsquive.png",
+                                    .drawnByRoulette = true};
     return kMode;
 }

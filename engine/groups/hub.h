@@ -8,7 +8,33 @@
 
 #include <array>
 
-inline constexpr int kPortalCount = 9;
+// Indices of Hub::portalPos.
+enum PortalId : int {
+    PORTAL_STORY = 0,
+    PORTAL_TOURNAMENT = 1,
+    PORTAL_OPTIONS = 2,
+    PORTAL_CREDITS = 3,
+    PORTAL_GALLERY = 4,
+    PORTAL_SHOP = 5,
+    PORTAL_QUIT = 6,
+    PORTAL_ACHIEVEMENTS = 7,
+    PORTAL_ADD_PLAYERS = 8,
+};
+inline constexpr int kPortalCount = PORTAL_ADD_PLAYERS + 1;
+
+// The portals whose visits the achievement counts, by their flag in
+// ProgressFlags::portalVisited: the screens' portals, quit and add-players
+// left out.
+enum VisitedPortal : int {
+    VISITED_STORY = 0,
+    VISITED_TOURNAMENT = 1,
+    VISITED_OPTIONS = 2,
+    VISITED_CREDITS = 3,
+    VISITED_GALLERY = 4,
+    VISITED_SHOP = 5,
+    VISITED_ACHIEVEMENTS = 6,
+};
+inline constexpr int kVisitedPortals = VISITED_ACHIEVEMENTS + 1;
 
 // What one visit of the hub loads; leaving it releases them all at once.
 struct HubPictures {

@@ -258,7 +258,10 @@ TEST(AchievementRules, EachRuleAndItsGuard)
         {"hub 7 portals", ACH_EYE, both(in(STATE_MENU), allPortals), true},
         {"hub 6 portals", ACH_EYE,
          both(in(STATE_MENU),
-              [](Game& g) { g.progressFlags.portalVisited = {1, 1, 1, 0, 1, 1, 1}; }),
+              [](Game& g) {
+                  g.progressFlags.portalVisited.fill(1);
+                  g.progressFlags.portalVisited[VISITED_CREDITS] = 0;
+              }),
          false},
         {"round 7 portals", ACH_EYE, both(in(STATE_TOURNAMENT_ROUND), allPortals), false},
         {"hub 7 portals loaded", ACH_EYE, both(both(in(STATE_MENU), allPortals), loaded(ACH_EYE)),

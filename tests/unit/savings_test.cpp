@@ -89,7 +89,8 @@ int openPrefix(const Game& game)
 void openFirstLevels(Game& game, int count)
 {
     for (int i = 0; i < count; ++i) {
-        game.levelUnlocked[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] = 1;
+        game.levelUnlocked[static_cast<std::size_t>(i / kStoryLevels)]
+                          [static_cast<std::size_t>(i % kStoryLevels)] = 1;
     }
 }
 

@@ -32,7 +32,7 @@ class StoryLevelsTest : public ::testing::Test {
     void cover()
     {
         game->dialogue.dialogueActive = 0;
-        game->transition.transitionFrame = 12;
+        game->transition.transitionFrame = kTransitionPictures - 1;
     }
 };
 
@@ -87,8 +87,8 @@ TEST_F(StoryLevelsTest, W1L3DecidesWhenTheTimeIsUp)
         const char* dialogue;
         short won;
     };
-    for (const Case& c : {Case{2.0f, "W1L3Outro", 1}, Case{1.0f, "LOST", 0},
-                          Case{3.0f, "W1L3Outro", 1}}) {
+    for (const Case& c :
+         {Case{2.0f, "W1L3Outro", 1}, Case{1.0f, "LOST", 0}, Case{3.0f, "W1L3Outro", 1}}) {
         game->levelFlags = LevelFlags{};
         game->levelStates.w1l3.timeUp = 0;
         game->drone.hudTimer = 0.0f;
@@ -107,7 +107,7 @@ TEST_F(StoryLevelsTest, W1L3CapturesAfterTheLossOpenNothing)
     game->levelStates.w1l3.timeUp = 0;
     game->drone.hudTimer = 0.0f;
     game->drone.zonePoints[0] = 1.0f;
-    everyFrameW1L3(*game); // "LOST"
+    everyFrameW1L3(*game);            // "LOST"
     game->drone.zonePoints[0] = 2.0f; // captured during the run-out
     game->drone.hudTimer = -1.5f;
     game->dialogue.dialogueActive = 0;

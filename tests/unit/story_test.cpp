@@ -20,7 +20,8 @@ void openLevels(Game& game, int open)
 {
     game.levelUnlocked = {};
     for (int i = 0; i < open; ++i) {
-        game.levelUnlocked[static_cast<std::size_t>(i / 5)][static_cast<std::size_t>(i % 5)] = 1;
+        game.levelUnlocked[static_cast<std::size_t>(i / kStoryLevels)]
+                          [static_cast<std::size_t>(i % kStoryLevels)] = 1;
     }
 }
 
