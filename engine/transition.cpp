@@ -28,8 +28,8 @@ void loadTransitionPictures(Game& game)
 short transitionFrameAt(float timer)
 {
     const float f = timer / kTransitionSeconds * static_cast<float>(kTransitionPictures);
-    if (f >= static_cast<float>(kTransitionPictures - 1)) {
-        return static_cast<short>(kTransitionPictures - 1);
+    if (f >= static_cast<float>(kLastTransitionPicture)) {
+        return kLastTransitionPicture;
     }
     return f <= 0.0f ? short{0} : static_cast<short>(f);
 }
@@ -55,7 +55,7 @@ void drawTransition(Game& game)
     t.transitionTimer += game.dt;
     const int picture = t.transitionClosing == TRANSITION_CLOSING
                             ? t.transitionFrame
-                            : kTransitionPictures - 1 - t.transitionFrame;
+                            : kLastTransitionPicture - t.transitionFrame;
     sfRenderWindow* window = game.window.get();
     const sfVector2f centre = sfView_getCenter(sfRenderWindow_getView(window));
     const auto index = static_cast<std::size_t>(picture);

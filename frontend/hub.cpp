@@ -530,7 +530,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
     switch (selectedPortalIndex(game.hub)) {
     case PORTAL_STORY:
         game.progressFlags.portalVisited[VISITED_STORY] = 1;
-        game.storySelect.storyWorld = 5;
+        game.storySelect.storyWorld = kActRow;
         if (game.nbPlayers > 2) {
             startDialogue("STORY_ACCESS_DENIED", game);
         } else {

@@ -93,7 +93,7 @@ void storyClosingSteps(Game& game, LevelFlags& flags, int world, int level)
         startStoryClosing(game, flags);
     }
     if (flags.closing != 0 && flags.finished == 0 &&
-        game.transition.transitionFrame == kTransitionPictures - 1) {
+        game.transition.transitionFrame == kLastTransitionPicture) {
         endStoryLevel(game, flags, world, level, flags.won != 0);
     }
 }

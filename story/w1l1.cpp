@@ -75,7 +75,7 @@ void rulesW1L1(Game& game)
         startStoryClosing(game, flags);
     }
     if (flags.closing != 0 && flags.finished == 0 &&
-        game.transition.transitionFrame == kTransitionPictures - 1) {
+        game.transition.transitionFrame == kLastTransitionPicture) {
         // Knocked out after the outro had opened: the screen covers a loss.
         endStoryLevel(game, flags, kWorld, kLevel, flags.won != 0 && alive > 0);
     }

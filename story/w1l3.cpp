@@ -114,7 +114,7 @@ void everyFrameW1L3(Game& game)
         startStoryClosing(game, flags);
     }
     if (flags.closing != 0 && flags.finished == 0 &&
-        game.transition.transitionFrame == kTransitionPictures - 1) {
+        game.transition.transitionFrame == kLastTransitionPicture) {
         // Only the announced win opens W1L4: captures made while the zone
         // still wanders after "LOST" do not count.
         endStoryLevel(game, flags, kWorld, kLevel, flags.won != 0 && alive > 0);

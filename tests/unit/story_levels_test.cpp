@@ -32,7 +32,7 @@ class StoryLevelsTest : public ::testing::Test {
     void cover()
     {
         game->dialogue.dialogueActive = 0;
-        game->transition.transitionFrame = kTransitionPictures - 1;
+        game->transition.transitionFrame = kLastTransitionPicture;
     }
 };
 

@@ -45,9 +45,9 @@ TEST(Transition, OpeningEndsItselfAfterHalfASecondEvenOnALongFrame)
     drawTransition(*game);
     EXPECT_EQ(game->transition.transitionFrame, 0);
     drawTransition(*game);
-    EXPECT_EQ(game->transition.transitionFrame, kTransitionPictures - 1);
+    EXPECT_EQ(game->transition.transitionFrame, kLastTransitionPicture);
     drawTransition(*game);
-    EXPECT_EQ(game->transition.transitionFrame, kTransitionPictures - 1);
+    EXPECT_EQ(game->transition.transitionFrame, kLastTransitionPicture);
     EXPECT_EQ(game->transition.transitionActive, 1);
 }
 
@@ -58,7 +58,7 @@ TEST(Transition, ClosingCoversTheScreenThenWritesTheState)
     const long before = game->platform.frameNumber;
     runClosingSequence(*game, STATE_MENU, false);
     EXPECT_EQ(game->state, STATE_MENU);
-    EXPECT_EQ(game->transition.transitionFrame, kTransitionPictures - 1);
+    EXPECT_EQ(game->transition.transitionFrame, kLastTransitionPicture);
     EXPECT_EQ(game->transition.transitionActive, 1) << "the screen stays covered";
     // The first closing frame lasts 0 s (the clock was just restarted); at
     // 1/120 s a frame, index 12 is first drawn once 12/13 of 0.5 s have passed.
