@@ -119,42 +119,6 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(index, values.size() - 1)] * 1000.0;
 }
 
-const char* screenName(int state)
-{
-    switch (state) {
-    case STATE_SELECTION:
-        return "selection";
-    case STATE_MENU:
-        return "hub";
-    case STATE_OPTIONS:
-        return "options";
-    case STATE_CREDITS:
-        return "credits";
-    case STATE_TOURNAMENT_SETUP:
-        return "set-up";
-    case STATE_GALLERY:
-        return "gallery";
-    case STATE_TOURNAMENT_ROUND:
-        return "round";
-    case STATE_PAUSE:
-        return "pause";
-    case STATE_BREAK:
-        return "break";
-    case STATE_STORY_SELECT:
-        return "story-select";
-    case STATE_STORY_LEVEL:
-        return "story-level";
-    case STATE_SHOP:
-        return "shop";
-    case STATE_ACHIEVEMENTS:
-        return "achievements";
-    case STATE_VICTORY:
-        return "podium";
-    default:
-        return "other";
-    }
-}
-
 struct Spread {
     double median = 0.0;
     double p99 = 0.0;
@@ -244,8 +208,8 @@ void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
         }
         std::printf("timing %-12s frames %4zu  %s  total %6.2f / %6.2f ms  cpu %6.2f ms  median "
                     "%4.1fx empty%s%s\n",
-                    screenName(state), total.size(), parts, t.median, t.p99, spread(cpu).median,
-                    ratio, t.p99 <= 1000.0 / 120.0 ? "" : "  p99 over 8.33",
+                    stateName(state).c_str(), total.size(), parts, t.median, t.p99,
+                    spread(cpu).median, ratio, t.p99 <= 1000.0 / 120.0 ? "" : "  p99 over 8.33",
                     ratio <= 2.0 ? "" : "  median over 2x");
     }
     if (timings.firstDisplay.time_since_epoch().count() != 0) {

@@ -746,3 +746,9 @@ CheckOutcome runCheck(Game& game, const std::vector<std::string>& words)
     }
     return {passed, message.str()};
 }
+
+std::string stateName(int state)
+{
+    const std::string name = nameOf(stateNames(), state);
+    return name.empty() ? "other" : name;
+}

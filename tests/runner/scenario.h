@@ -67,3 +67,6 @@ std::optional<double> readGameValue(Game& game, const std::vector<std::string>& 
 
 // Runs one "check ..." command against the running game.
 CheckOutcome runCheck(Game& game, const std::vector<std::string>& words);
+
+// The scenario's name of a GameState ("hub", "setup", ...), "other" for none.
+std::string stateName(int state);

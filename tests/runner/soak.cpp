@@ -10,6 +10,7 @@
 #include "tests/runner/scenario.h"
 #include "tournament/tournament_setup.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -146,27 +147,12 @@ void randomInput(Game& game, SoakRun& soak, long here)
     }
 }
 
-// Every key of the summary, in the order the game shows the screens.
-const std::vector<std::pair<int, const char*>>& screenNames()
-{
-    static const std::vector<std::pair<int, const char*>> names{
-        {STATE_SELECTION, "selection"},
-        {STATE_MENU, "hub"},
-        {STATE_OPTIONS, "options"},
-        {STATE_CREDITS, "credits"},
-        {STATE_GALLERY, "gallery"},
-        {STATE_SHOP, "shop"},
-        {STATE_ACHIEVEMENTS, "achievements"},
-        {STATE_TOURNAMENT_SETUP, "setup"},
-        {STATE_TOURNAMENT_ROUND, "round"},
-        {STATE_BREAK, "break"},
-        {STATE_VICTORY, "podium"},
-        {STATE_PAUSE, "pause"},
-        {STATE_STORY_SELECT, "story"},
-        {STATE_STORY_LEVEL, "level"},
-    };
-    return names;
-}
+// Every state of the summary, in the order the game shows the screens.
+constexpr std::array<int, 14> kSummaryStates{
+    STATE_SELECTION,        STATE_MENU,       STATE_OPTIONS,      STATE_CREDITS,
+    STATE_GALLERY,          STATE_SHOP,       STATE_ACHIEVEMENTS, STATE_TOURNAMENT_SETUP,
+    STATE_TOURNAMENT_ROUND, STATE_BREAK,      STATE_VICTORY,      STATE_PAUSE,
+    STATE_STORY_SELECT,     STATE_STORY_LEVEL};
 
 // The screens that are not states of their own.
 constexpr const char* kOptionsOverPause = "options-over-pause";
@@ -181,17 +167,14 @@ int screenKey(const Game& game)
                                                                    : game.state;
 }
 
-const char* screenName(int state)
+std::string screenName(int state)
 {
     if (state == kOptionsOverPauseKey) {
         return kOptionsOverPause;
     }
-    for (const auto& [named, name] : screenNames()) {
-        if (named == state) {
-            return name;
-        }
-    }
-    return nullptr;
+    const bool summed =
+        std::find(kSummaryStates.begin(), kSummaryStates.end(), state) != kSummaryStates.end();
+    return summed ? stateName(state) : std::string();
 }
 
 std::string levelName(int world, int level)
@@ -513,7 +496,7 @@ void enterState(Game& game, SoakRun& soak, int key, long now)
         return;
     }
     ++soak.visits;
-    if (const char* name = screenName(key)) {
+    if (const std::string name = screenName(key); !name.empty()) {
         ++soak.screens[name];
     }
     if (key == STATE_SELECTION) {
@@ -623,8 +606,8 @@ std::string soakMissingScreens(const SoakRun& soak)
             missing += (missing.empty() ? "" : " ") + name;
         }
     };
-    for (const auto& [state, name] : screenNames()) {
-        need(name);
+    for (const int state : kSummaryStates) {
+        need(stateName(state));
     }
     need(kOptionsOverPause);
     need(kShopChests);
