@@ -6,7 +6,7 @@
 #include "engine/platform.h"
 #include "engine/savings.h"
 #include "engine/shared.h"
-#include "engine/words.h"
+#include "engine/text_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,25 +50,36 @@ int declaredCount(int n)
     return std::clamp(n, 0, kMaxDeclaredEntries);
 }
 
-// A map file read whole (its editor's byte-order mark skipped), so that a
-// reader that gives up on an entry can name its line. A file that cannot be
-// read reads as empty; it is named once on the console.
+// A map file read whole and decoded, so that a reader that gives up on an
+// entry can name its line. A file that cannot be read reads as empty; it is
+// named once on the console.
 struct MapText {
     std::string path;
     std::string text;
     std::istringstream in;
+    bool read = false;
 };
 
 void openMapFile(Game& game, const std::string& path, MapText& file)
 {
     file.path = path;
-    const auto text = readWholeFile(path);
-    if (!text) {
+    const TextFile read = readTextFile(path);
+    if (!read) {
         reportLoadFailure(game, path);
         return;
     }
-    file.text = std::string(skipByteOrderMark(*text));
+    file.read = true;
+    file.text = decodeText(read.bytes);
     file.in.str(file.text);
+}
+
+// A file that was read but gave nothing the map can use: named, so that an
+// empty or garbage file is not a silent black level.
+void reportNothingRead(const MapText& file, const char* what)
+{
+    if (file.read) {
+        std::printf("Carte %s : %s\n", file.path.c_str(), what);
+    }
 }
 
 // A word where a number stands ("nan", a name, a number past the range)
@@ -236,6 +247,7 @@ void readLayer(Game& game, Map& map, const std::string& folder, const std::strin
     openMapFile(game, folder + file, text);
     std::istringstream& in = text.in;
     std::string word;
+    int entries = 0;
     while (in >> word) {
         if (word == "mover") {
             readMover(game, map, in, folder, layer);
@@ -243,8 +255,14 @@ void readLayer(Game& game, Map& map, const std::string& folder, const std::strin
             readStill(map, in, folder, layer);
         } else if (word == "anim") {
             readAnim(game, map, in, folder, layer);
+        } else {
+            continue;
         }
+        ++entries;
         skipBadEntry(text);
+    }
+    if (entries == 0) {
+        reportNothingRead(text, "aucun décor lu");
     }
 }
 
@@ -280,6 +298,119 @@ int setCount(const Map& map, int sizeClass)
 
 // --- loading ---
 
+namespace {
+
+// The theme's usual block set and its first layout, the files a definition
+// names when it is whole.
+constexpr const char* kUsualBlockSet = "platforms.txt";
+constexpr std::array<const char*, 2> kFirstLayouts{"0.txt", "position0.txt"};
+
+bool hasSolidBlock(const Map& map)
+{
+    return std::any_of(map.platforms.begin(), map.platforms.end(),
+                       [](const Platform& p) { return p.blockCount > 0; });
+}
+
+void readBlockSet(Game& game, Map& map, const std::string& folder, const std::string& file)
+{
+    MapText text;
+    openMapFile(game, folder + file, text);
+    std::istringstream& in = text.in;
+    std::string word;
+    int sets = 0;
+    while (in >> word) {
+        const int size = sizeClassOf(word);
+        if (size < 0) {
+            continue;
+        }
+        int n = 0;
+        if (!(in >> n)) {
+            skipBadEntry(text);
+            continue;
+        }
+        std::vector<std::string> pictures;
+        for (int i = 0; i < n; ++i) {
+            std::string name;
+            if (!(in >> name)) {
+                break;
+            }
+            // A platform has at most 15 blocks: further pictures are dropped.
+            if (i < kMaxPlatformBlocks) {
+                pictures.push_back(folder + name);
+            }
+        }
+        const int count = static_cast<int>(pictures.size());
+        map.blockPictures[static_cast<std::size_t>(size)] = std::move(pictures);
+        if (size == SIZE_SMALL) {
+            map.smallCount = count;
+        } else if (size == SIZE_MEDIUM) {
+            map.mediumCount = count;
+        } else {
+            map.bigCount = count;
+        }
+        ++sets;
+    }
+    if (sets == 0) {
+        reportNothingRead(text, "aucun bloc lu");
+    }
+}
+
+// Two rows of big blocks along the bottom: still something to stand on
+// when not even the theme's own files give a platform.
+void layBareFloor(Map& map)
+{
+    map.platforms.clear();
+    for (int half = 0; half < 2; ++half) {
+        Platform p;
+        p.sizeClass = SIZE_BIG;
+        p.blockSize = kBlockSize;
+        p.blockCount = kMaxPlatformBlocks;
+        p.dirX = 4;
+        p.dirY = 4;
+        const float left = static_cast<float>(half * kMaxPlatformBlocks * kBlockSize);
+        for (int k = 0; k < kMaxPlatformBlocks; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            p.blockPos[kk] = sfVector2f{left + static_cast<float>(kBlockSize * k),
+                                        static_cast<float>(kWorldHeight - kBlockSize)};
+            p.blockAlive[kk] = 1;
+        }
+        map.platforms.push_back(p);
+    }
+    map.platformCount = static_cast<int>(map.platforms.size());
+}
+
+// A definition that gave no platform (empty, garbage, a layout missing) would
+// be a level with nothing to stand on: the theme's first layout instead.
+void fallBackToPlayableMap(Game& game, const std::string& folder, Map& map)
+{
+    std::string layout;
+    for (const char* name : kFirstLayouts) {
+        if (readTextFile(folder + name).status != TextRead::Missing) {
+            layout = name;
+            break;
+        }
+    }
+    std::printf("Carte %sdef.txt : aucune plate-forme, disposition de secours %s\n", folder.c_str(),
+                layout.empty() ? "(sol nu)" : (folder + layout).c_str());
+    std::fflush(stdout);
+    if (map.backgroundPath.empty()) {
+        map.backgroundPath = folder + "fond.png";
+    }
+    if (map.smallCount + map.mediumCount + map.bigCount == 0) {
+        readBlockSet(game, map, folder, kUsualBlockSet);
+    }
+    map.platforms.clear();
+    map.platformCount = 0;
+    if (!layout.empty()) {
+        readPlatformPositions(game, map, folder + layout);
+    }
+    if (!hasSolidBlock(map)) {
+        layBareFloor(map);
+    }
+}
+
+} // namespace
+
 void loadMap(Game& game, int theme)
 {
     game.map = std::make_unique<Map>();
@@ -291,7 +422,11 @@ void loadMap(Game& game, int theme)
     if (theme >= 0 && theme < static_cast<int>(kThemes.size())) {
         const ThemeInfo& info = kThemes[static_cast<std::size_t>(theme)];
         game.mapWorld = info.world;
-        readMapDefinition(game, std::string("../Images/InGame/maps") + info.folderPart, map);
+        const std::string folder = std::string("../Images/InGame/maps") + info.folderPart;
+        readMapDefinition(game, folder, map);
+        if (!hasSolidBlock(map)) {
+            fallBackToPlayableMap(game, folder, map);
+        }
         loadMapPictures(game, map);
     }
     map.breakFrameCount = kBreakFrameCount;
@@ -307,6 +442,7 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
     openMapFile(game, folder + "def.txt", text);
     std::istringstream& in = text.in;
     std::string word;
+    int entries = 0;
     while (in >> word) {
         if (word == "BASIC" || word == "ANIM" || word == "POSITION") {
             int n = 0;
@@ -314,6 +450,7 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
                 skipBadEntry(text);
                 continue;
             }
+            ++entries;
             if (word == "BASIC") {
                 map.decor.clear();
                 map.decor.resize(static_cast<std::size_t>(declaredCount(n)));
@@ -333,6 +470,7 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
         if (!(in >> name)) {
             break;
         }
+        ++entries;
         if (word == "BACKGROUND") {
             map.backgroundPath = folder + name;
         } else if (word == "MIDDLEGROUND") {
@@ -342,6 +480,9 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
         } else {
             readPlatformSet(game, map, folder, name, map.positionCount);
         }
+    }
+    if (entries == 0) {
+        reportNothingRead(text, "aucune entrée lue");
     }
 }
 
@@ -358,43 +499,7 @@ void readForegroundLayer(Game& game, Map& map, const std::string& folder, const 
 void readPlatformSet(Game& game, Map& map, const std::string& folder, const std::string& file,
                      int positionCount)
 {
-    {
-        MapText text;
-        openMapFile(game, folder + file, text);
-        std::istringstream& in = text.in;
-        std::string word;
-        while (in >> word) {
-            const int size = sizeClassOf(word);
-            if (size < 0) {
-                continue;
-            }
-            int n = 0;
-            if (!(in >> n)) {
-                skipBadEntry(text);
-                continue;
-            }
-            std::vector<std::string> pictures;
-            for (int i = 0; i < n; ++i) {
-                std::string name;
-                if (!(in >> name)) {
-                    break;
-                }
-                // A platform has at most 15 blocks: further pictures are dropped.
-                if (i < kMaxPlatformBlocks) {
-                    pictures.push_back(folder + name);
-                }
-            }
-            const int count = static_cast<int>(pictures.size());
-            map.blockPictures[static_cast<std::size_t>(size)] = std::move(pictures);
-            if (size == SIZE_SMALL) {
-                map.smallCount = count;
-            } else if (size == SIZE_MEDIUM) {
-                map.mediumCount = count;
-            } else {
-                map.bigCount = count;
-            }
-        }
-    }
+    readBlockSet(game, map, folder, file);
     // The single layout of a theme is "position0"; several are named by number
     // alone. A count below 1 falls back to "position0".
     const std::string layout = positionCount > 1 ? std::to_string(gameRandom(game) % positionCount)
@@ -434,6 +539,9 @@ void readPlatformPositions(Game& game, Map& map, const std::string& path)
         }
         readPlatformEntry(game, map, index, in, setCount(map, size));
         skipBadEntry(text);
+    }
+    if (map.platforms.empty() || next == 0) {
+        reportNothingRead(text, "aucune plate-forme lue");
     }
 }
 

@@ -15,5 +15,3 @@ bool readFloatWord(std::istream& in, float& out);
 
 // Some editors start a text file with a UTF-8 byte-order mark: readers skip it.
 std::string_view skipByteOrderMark(std::string_view text);
-// The same for a stream about to be read word by word.
-void skipByteOrderMark(std::istream& in);

@@ -95,6 +95,8 @@ void openFirstLevels(Game& game, int count)
 
 const std::array<int, 13> kFirstRunSkins{1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
+const std::string kWriteFailure = "erreur de sauvegarde (../Save/savings.txt)\n";
+
 } // namespace
 
 TEST(Savings, FirstRunOwnsTheFourCharactersAndWritesTheFirstFile)
@@ -307,7 +309,7 @@ TEST(Savings, FailingWritesAreReportedOnceUntilOneSucceeds)
     for (int i = 0; i < 100; ++i) {
         writeSavings(*game);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteFailure);
 
     fs::create_directory(sandbox.save());
     game->gold = 60;
@@ -320,7 +322,7 @@ TEST(Savings, FailingWritesAreReportedOnceUntilOneSucceeds)
     testing::internal::CaptureStdout();
     writeSavings(*game);
     writeSavings(*game);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteFailure);
 }
 
 TEST(Savings, AddGoldSpendsSaturatesAndSaves)
@@ -401,7 +403,7 @@ TEST(Savings, FailedWriteKeepsTheOldFile)
         game->gold = 99;
         testing::internal::CaptureStdout();
         writeSavings(*game);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteFailure);
         EXPECT_EQ(game->gold, 99);
         if (failure == Failure::NoFolder) {
             EXPECT_FALSE(fs::exists(sandbox.save()));
