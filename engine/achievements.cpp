@@ -218,9 +218,10 @@ SaveParse parseSuccessText(Game& game, std::string_view bytes)
             continue;
         }
         const auto value = reader.nextInt();
-        if (!value) {
+        if (!value || reader.lastOutOfRange()) {
             parse.misread(line);
-        } else if (*value == 1) {
+        }
+        if (value && *value == 1) {
             game.achievements[static_cast<std::size_t>(key - kKeys.begin())].unlocked = 1;
         }
     }

@@ -233,6 +233,13 @@ bool readDialogueEntry(Game& game)
     d.scriptMissing = false;
     DialoguePage page = parseDialoguePage(file.bytes, dialogueTag(d.dialogueName, d.dialogueIndex));
     d.dialogueLastIndex = page.lastIndex;
+    // A count the pages do not match would hold the box on empty pages.
+    if (d.dialogueIndex == 0 && page.lastIndex != 0) {
+        const std::string last = dialogueTag(d.dialogueName, page.lastIndex);
+        if (!parseDialoguePage(file.bytes, last).found) {
+            std::printf("Dialogue %s : dernière page %s introuvable\n", path.c_str(), last.c_str());
+        }
+    }
     if (!page.found) {
         return false;
     }

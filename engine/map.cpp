@@ -45,11 +45,6 @@ int randomBit(Game& game)
     return gameRandom(game) % 2;
 }
 
-int declaredCount(int n)
-{
-    return std::clamp(n, 0, kMaxDeclaredEntries);
-}
-
 // A map file read whole and decoded, so that a reader that gives up on an
 // entry can name its line. A file that cannot be read reads as empty; it is
 // named once on the console.
@@ -82,6 +77,16 @@ void reportNothingRead(const MapText& file, const char* what)
     }
 }
 
+// The line the reader has come to, for the console.
+long currentLine(MapText& file)
+{
+    std::streamoff at = file.in.tellg();
+    if (at < 0 || static_cast<std::size_t>(at) > file.text.size()) {
+        at = static_cast<std::streamoff>(file.text.size());
+    }
+    return 1 + std::count(file.text.begin(), file.text.begin() + static_cast<long>(at), '\n');
+}
+
 // A word where a number stands ("nan", a name, a number past the range)
 // fails the stream, which would end the file there: the entry is dropped,
 // the console names the file and the line, and reading goes on at the next
@@ -94,19 +99,25 @@ void skipBadEntry(MapText& file)
     }
     const bool atEnd = in.eof();
     in.clear();
-    std::streamoff at = in.tellg();
-    if (at < 0 || static_cast<std::size_t>(at) > file.text.size()) {
-        at = static_cast<std::streamoff>(file.text.size());
-    }
-    const auto line =
-        1 + std::count(file.text.begin(), file.text.begin() + static_cast<long>(at), '\n');
     std::printf("Carte %s, ligne %ld : entrée illisible, ignorée\n", file.path.c_str(),
-                static_cast<long>(line));
+                currentLine(file));
     if (atEnd) {
         in.setstate(std::ios::eofbit);
         return;
     }
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+// A garbage count in a file must not exhaust memory, and a negative one
+// means nothing: both are named and clamped.
+int declaredCount(MapText& file, int n, int most = kMaxDeclaredEntries)
+{
+    const int kept = std::clamp(n, 0, most);
+    if (kept != n) {
+        std::printf("Carte %s, ligne %ld : nombre %d hors limites, ramené à %d\n",
+                    file.path.c_str(), currentLine(file), n, kept);
+    }
+    return kept;
 }
 
 // Entries beyond the table that "BASIC" declared are read and dropped.
@@ -201,13 +212,16 @@ bool readAnimItem(Game& game, const Map& map, std::istream& in, int layer, MapAn
     return static_cast<bool>(in);
 }
 
-void readAnim(Game& game, Map& map, std::istream& in, const std::string& folder, int layer)
+void readAnim(Game& game, Map& map, MapText& file, const std::string& folder, int layer)
 {
+    std::istream& in = file.in;
     int itemCount = 0;
     int frameCount = 0;
     if (!(in >> itemCount >> frameCount)) {
         return;
     }
+    itemCount = declaredCount(file, itemCount, std::numeric_limits<int>::max());
+    frameCount = declaredCount(file, frameCount, std::numeric_limits<int>::max());
     MapAnim anim;
     for (int i = 0; i < itemCount; ++i) {
         MapAnimItem item;
@@ -254,7 +268,7 @@ void readLayer(Game& game, Map& map, const std::string& folder, const std::strin
         } else if (word == "sprite") {
             readStill(map, in, folder, layer);
         } else if (word == "anim") {
-            readAnim(game, map, in, folder, layer);
+            readAnim(game, map, text, folder, layer);
         } else {
             continue;
         }
@@ -328,10 +342,13 @@ void readBlockSet(Game& game, Map& map, const std::string& folder, const std::st
             skipBadEntry(text);
             continue;
         }
+        n = declaredCount(text, n, std::numeric_limits<int>::max());
         std::vector<std::string> pictures;
         for (int i = 0; i < n; ++i) {
             std::string name;
             if (!(in >> name)) {
+                std::printf("Carte %s, ligne %ld : %d images annoncées, %d trouvées\n",
+                            text.path.c_str(), currentLine(text), n, i);
                 break;
             }
             // A platform has at most 15 blocks: further pictures are dropped.
@@ -453,12 +470,12 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
             ++entries;
             if (word == "BASIC") {
                 map.decor.clear();
-                map.decor.resize(static_cast<std::size_t>(declaredCount(n)));
+                map.decor.resize(static_cast<std::size_t>(declaredCount(text, n)));
             } else if (word == "ANIM") {
                 map.animations.clear();
-                map.animations.resize(static_cast<std::size_t>(declaredCount(n)));
+                map.animations.resize(static_cast<std::size_t>(declaredCount(text, n)));
             } else {
-                map.positionCount = n;
+                map.positionCount = n < 0 ? declaredCount(text, n) : n;
             }
             continue;
         }
@@ -521,7 +538,7 @@ void readPlatformPositions(Game& game, Map& map, const std::string& path)
                 skipBadEntry(text);
                 continue;
             }
-            n = declaredCount(n);
+            n = declaredCount(text, n);
             map.platforms.assign(static_cast<std::size_t>(n), Platform{});
             map.platformCount = n;
             continue;

@@ -81,18 +81,21 @@ int SaveTextReader::nextLine()
 std::optional<int> SaveTextReader::nextInt()
 {
     const std::size_t start = pos_;
+    outOfRange_ = false;
     std::string word;
     if (!nextWord(word)) {
         return std::nullopt;
     }
     long value = 0;
     if (parseLongWord(word, value)) {
+        outOfRange_ = value < INT_MIN || value > INT_MAX;
         return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
     }
     // Digits past the range of long still only saturate.
     const std::size_t digits = word[0] == '+' || word[0] == '-' ? 1 : 0;
     if (word.size() > digits && std::all_of(word.begin() + static_cast<long>(digits), word.end(),
                                             [](char c) { return c >= '0' && c <= '9'; })) {
+        outOfRange_ = true;
         return word[0] == '-' ? INT_MIN : INT_MAX;
     }
     // Not a number: it stays the next word, so a key right after is still read.
@@ -253,14 +256,20 @@ SaveParse parseSavings(Game& game, std::string_view bytes)
         if (!reader.nextWord(word)) {
             break;
         }
-        bool understood = true;
+        // A number past the 32-bit range is read saturated, but the file
+        // did not hold it: it was not written by the game.
+        const auto number = [&] {
+            const auto value = reader.nextInt();
+            if (!value || reader.lastOutOfRange()) {
+                parse.misread(line);
+            }
+            return value;
+        };
         if (word == "GOLD") {
-            const auto gold = reader.nextInt();
             // Gold never goes below 0 in play: a negative file is hand-made.
-            if (gold) {
+            if (const auto gold = number()) {
                 game.gold = std::max(*gold, 0);
             }
-            understood = gold.has_value();
         } else if (word == "SKIN_AVAILABLE") {
             int read = 0;
             for (int& owned : game.shop.skinOwned) {
@@ -268,27 +277,26 @@ SaveParse parseSavings(Game& game, std::string_view bytes)
                 if (!value) {
                     break;
                 }
+                if (reader.lastOutOfRange()) {
+                    parse.misread(line);
+                }
                 owned = std::clamp(*value, 0, 1);
                 ++read;
             }
-            understood = read > 0;
+            if (read == 0) {
+                parse.misread(line);
+            }
         } else if (word == "LAST_LEVEL_AVAILABLE") {
-            const auto world = reader.nextInt();
-            const auto level = world ? reader.nextInt() : std::nullopt;
+            const auto world = number();
+            const auto level = world ? number() : std::nullopt;
             if (world && level) {
                 openStoryPrefix(game, *world, *level);
             }
-            understood = world && level;
         } else if (word == "NB_STORY_ENDED") {
-            const auto ended = reader.nextInt();
-            if (ended) {
+            if (const auto ended = number()) {
                 game.nbStoryEnded = std::max(*ended, 0);
             }
-            understood = ended.has_value();
         } else {
-            understood = false;
-        }
-        if (!understood) {
             parse.misread(line);
         }
     }

@@ -51,6 +51,8 @@ class SaveTextReader {
     explicit SaveTextReader(std::string_view text) : text_(text) {}
     bool nextWord(std::string& word);
     std::optional<int> nextInt();
+    // The last number read was past the 32-bit range (and saturated).
+    bool lastOutOfRange() const { return outOfRange_; }
     // The line (from 1) the next word starts on.
     int nextLine();
 
@@ -58,6 +60,7 @@ class SaveTextReader {
     void skipBlanks();
     std::string_view text_;
     std::size_t pos_ = 0;
+    bool outOfRange_ = false;
 };
 
 // The whole file as stored, or nothing when it cannot be read.

@@ -85,10 +85,15 @@ SkinAnimList parseSkinAnimList(std::string_view bytes, const std::string& fileNa
         // Every name is read, so that the words after the record stay in step.
         std::vector<std::string> frames;
         std::string name;
-        for (int i = 0; i < *count && reader.nextWord(name); ++i) {
-            if (i < kMaxAnimFrames) {
+        int named = 0;
+        for (; named < *count && reader.nextWord(name); ++named) {
+            if (named < kMaxAnimFrames) {
                 frames.push_back(folder + name);
             }
+        }
+        if (named < *count) {
+            std::printf("skinAnim : %s annonce %d images, %d trouvées (%s, ligne %d)\n",
+                        word.c_str(), *count, named, fileName.c_str(), line);
         }
         list[static_cast<std::size_t>(skin)] = std::move(frames);
     }
