@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "engine/pictures.h"
 #include "engine/savings.h"
+#include "engine/text_file.h"
 #include "engine/words.h"
 
 #include <algorithm>
@@ -46,8 +47,12 @@ constexpr std::array<const char*, kAchievementCount> kTexts{
     "Comme un sentiment de deja vu.",
     "Cheat code."};
 
-constexpr const char* kFileError =
-    "Erreur lors de l'ouverture du fichier de sauvegarde des succes.\n";
+const std::string kFileError =
+    std::string("Erreur lors de l'ouverture du fichier de sauvegarde des succes (") + kSuccessPath +
+    ").\n";
+const std::string kWriteError =
+    std::string("Erreur lors de l'écriture du fichier de sauvegarde des succes (") + kSuccessPath +
+    ").\n";
 constexpr float kSlideSpeed = 500.0f; // px/s
 
 Achievement& at(Game& game, AchievementId id)
@@ -197,21 +202,32 @@ std::string renderSuccessText(const Game& game)
     return text;
 }
 
-void parseSuccessText(Game& game, std::string_view text)
+SaveParse parseSuccessText(Game& game, std::string_view bytes)
 {
-    SaveTextReader reader(skipByteOrderMark(text));
+    const std::string text = decodeText(bytes);
+    SaveTextReader reader(text);
+    SaveParse parse;
     std::string word;
-    while (reader.nextWord(word)) {
+    while (true) {
+        const int line = reader.nextLine();
+        if (!reader.nextWord(word)) {
+            break;
+        }
         const auto key =
             std::find_if(kKeys.begin(), kKeys.end(), [&word](const char* k) { return word == k; });
         if (key == kKeys.end()) {
+            parse.misread(line);
             continue;
         }
         const auto value = reader.nextInt();
+        if (!value || reader.lastOutOfRange()) {
+            parse.misread(line);
+        }
         if (value && *value == 1) {
             game.achievements[static_cast<std::size_t>(key - kKeys.begin())].unlocked = 1;
         }
     }
+    return parse;
 }
 
 void loadAchievements(Game& game)
@@ -228,20 +244,29 @@ void loadAchievements(Game& game)
         achievement.popupTimer = 0.0f;
         achievement.savedDigit = -1;
     }
-    std::string text;
-    const SaveRead read = readSaveFile(kSuccessPath, text);
+    std::string bytes;
+    const SaveRead read = readSaveFile(kSuccessPath, bytes);
     game.successFile.keep = read == SaveRead::Unreadable;
     if (read == SaveRead::Unreadable) {
         reportKeptSave(kSuccessPath);
         return;
     }
     if (read == SaveRead::Missing) {
-        std::printf("%s", kFileError);
+        std::printf("%s", kFileError.c_str());
         return;
     }
-    parseSuccessText(game, text);
+    const SaveParse parse = parseSuccessText(game, bytes);
+    if (isBlankSave(bytes)) {
+        reportBlankSave(kSuccessPath);
+    }
+    if (!parse.whole) {
+        if (setDamagedSaveAside(game.successFile, kSuccessPath, parse.firstBadLine)) {
+            writeSuccessFile(game);
+        }
+        return;
+    }
     // Only a file in the writer's own form counts as holding these flags.
-    if (text == renderSuccessText(game)) {
+    if (bytes == renderSuccessText(game)) {
         for (Achievement& achievement : game.achievements) {
             achievement.savedDigit = fileDigit(achievement);
         }
@@ -256,7 +281,7 @@ void writeSuccessFile(Game& game)
     if (same) {
         return;
     }
-    if (!writeSaveFile(game.successFile, kSuccessPath, renderSuccessText(game), kFileError)) {
+    if (!writeSaveFile(game.successFile, kSuccessPath, renderSuccessText(game), kWriteError)) {
         return;
     }
     for (Achievement& achievement : game.achievements) {

@@ -2,6 +2,7 @@
 // The twenty achievements: rules, pop-ups and their save file.
 
 #include "engine/handles.h"
+#include "engine/savings.h"
 
 #include <string>
 #include <string_view>
@@ -70,5 +71,6 @@ void unlockAchievement(Game& game, AchievementId id);
 
 // The file's twenty lines for the current flags.
 std::string renderSuccessText(const Game& game);
-// Sets every achievement whose key is followed by 1; nothing is cleared.
-void parseSuccessText(Game& game, std::string_view text);
+// Sets every achievement whose key is followed by 1 in the file (as stored,
+// engine/text_file.h); nothing is cleared.
+SaveParse parseSuccessText(Game& game, std::string_view bytes);

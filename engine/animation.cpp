@@ -4,8 +4,10 @@
 #include "engine/game.h"
 #include "engine/pictures.h"
 #include "engine/savings.h"
+#include "engine/text_file.h"
 #include "engine/words.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -57,10 +59,10 @@ void reportAnimLine(const std::string& fileName, int line, const std::string& wh
 
 } // namespace
 
-AnimDescription parseAnimDescription(const std::string& fileName, std::string_view text)
+AnimDescription parseAnimDescription(const std::string& fileName, std::string_view bytes)
 {
     AnimDescription described;
-    const std::vector<Word> words = wordsWithLines(skipByteOrderMark(text));
+    const std::vector<Word> words = wordsWithLines(decodeText(bytes));
     std::size_t at = 0;
     auto number = [&](long& out) {
         return at < words.size() && parseLongWord(words[at].text, out) && (++at, true);
@@ -122,8 +124,7 @@ AnimDescription parseAnimDescription(const std::string& fileName, std::string_vi
         }
     }
     if (described.entries.empty()) {
-        std::printf("Animation %s : aucune animation (ANIM), personnage invisible\n",
-                    fileName.c_str());
+        std::printf("Animation %s : aucune animation (ANIM)\n", fileName.c_str());
     }
     return described;
 }
@@ -144,17 +145,45 @@ AnimSet buildAnimSet(Game& game, const std::string& frameFolder, const AnimDescr
     return set;
 }
 
-void loadAnimFile(Game& game, const std::string& frameFolder, const std::string& descriptionFile,
-                  int playerIndex)
+namespace {
+
+AnimDescription readAnimDescription(const std::string& descriptionFile, bool& read)
 {
-    Player& player = game.players[static_cast<std::size_t>(playerIndex)];
-    const auto text = readWholeFile(descriptionFile);
-    AnimDescription described;
-    if (!text) {
+    const TextFile file = readTextFile(descriptionFile);
+    read = static_cast<bool>(file);
+    if (!read) {
         std::printf("Erreur d'ouverture : %s\n", descriptionFile.c_str());
         std::fflush(stdout);
-    } else {
-        described = parseAnimDescription(descriptionFile, *text);
+        return {};
+    }
+    return parseAnimDescription(descriptionFile, file.bytes);
+}
+
+// Something to draw: a frame and an entry that names one.
+bool showsSomething(const AnimDescription& described)
+{
+    return !described.frameNames.empty() &&
+           std::any_of(described.entries.begin(), described.entries.end(),
+                       [](const AnimEntry& entry) { return !entry.name.empty(); });
+}
+
+} // namespace
+
+void loadAnimFile(Game& game, const std::string& frameFolder, const std::string& descriptionFile,
+                  int playerIndex, const std::string& fallbackFile)
+{
+    Player& player = game.players[static_cast<std::size_t>(playerIndex)];
+    bool read = false;
+    AnimDescription described = readAnimDescription(descriptionFile, read);
+    if (!showsSomething(described)) {
+        if (!fallbackFile.empty() && fallbackFile != descriptionFile) {
+            std::printf("Animation %s : personnage de secours %s\n", descriptionFile.c_str(),
+                        fallbackFile.c_str());
+            described = readAnimDescription(fallbackFile, read);
+        } else if (read) {
+            std::printf("Animation %s : personnage invisible\n", descriptionFile.c_str());
+        }
+        std::fflush(stdout);
     }
     player.anims = std::make_unique<AnimSet>(buildAnimSet(game, frameFolder, described));
     player.spriteCount = static_cast<int>(player.anims->frames.size());

@@ -48,14 +48,17 @@ struct AnimDescription {
     std::vector<AnimEntry> entries;
 };
 
-// Reads the SPRITES and ANIM words of a description. Whatever cannot be read
-// is reported with the file's name and line, and only that entry is skipped.
-AnimDescription parseAnimDescription(const std::string& fileName, std::string_view text);
+// Reads the SPRITES and ANIM words of a description (the file as stored,
+// engine/text_file.h). Whatever cannot be read is reported with the file's
+// name and line, and only that entry is skipped.
+AnimDescription parseAnimDescription(const std::string& fileName, std::string_view bytes);
 // Loads the frame pictures of a description (from frameFolder) into a set.
 AnimSet buildAnimSet(Game& game, const std::string& frameFolder, const AnimDescription& described);
 
+// A description that shows nothing (missing, unreadable, broken) is named on
+// the console and `fallbackFile`, when given, is loaded instead.
 void loadAnimFile(Game& game, const std::string& frameFolder, const std::string& descriptionFile,
-                  int playerIndex);
+                  int playerIndex, const std::string& fallbackFile = {});
 void destroyPlayerAnim(Game& game, int playerIndex);
 
 // Switches the animation by name; the timer restarts only on a change.

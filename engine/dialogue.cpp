@@ -5,6 +5,7 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/pictures.h"
+#include "engine/text_file.h"
 #include "engine/texts.h"
 #include "engine/words.h"
 
@@ -12,8 +13,6 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -97,22 +96,6 @@ class ScriptReader {
     std::size_t at_ = 0;
 };
 
-// Scripts are written on Windows: a CR-LF inside a text is one line break,
-// and so is an LF or a CR alone. No CR ever reaches the screen.
-std::string joinLineEnds(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-            out += '\n';
-        }
-    }
-    return out;
-}
-
 // Bytes of the UTF-8 character at `at`, so that accents are typed whole.
 std::size_t characterLength(const std::string& text, std::size_t at)
 {
@@ -183,6 +166,11 @@ void endDialoguePage(Game& game)
 
 } // namespace
 
+std::string dialoguePath(const std::string& name)
+{
+    return "../Dialogues/" + name + ".txt";
+}
+
 std::string dialogueTag(const std::string& name, int index)
 {
     return name + (index >= 0 && index <= 9 ? "0" : "") + std::to_string(index);
@@ -191,7 +179,7 @@ std::string dialogueTag(const std::string& name, int index)
 DialoguePage parseDialoguePage(const std::string& script, const std::string& tag)
 {
     DialoguePage page;
-    const std::string text(skipByteOrderMark(script));
+    const std::string text = decodeText(script);
     ScriptReader reader(text);
     page.lastIndex = reader.number();
     while (!reader.atEnd()) {
@@ -204,9 +192,9 @@ DialoguePage parseDialoguePage(const std::string& script, const std::string& tag
         page.portrait = reader.word();
         page.font = reader.word();
         reader.skipOne();
-        page.speaker = joinLineEnds(reader.field('/'));
+        page.speaker = reader.field('/');
         reader.skipOne();
-        page.text = joinLineEnds(reader.field(';'));
+        page.text = reader.field(';');
     }
     return page;
 }
@@ -237,21 +225,26 @@ void updateDialogue(Game& game)
 bool readDialogueEntry(Game& game)
 {
     DialogueBox& d = game.dialogue;
-    const std::string path = "../Dialogues/" + d.dialogueName + ".txt";
-    std::ifstream file(path, std::ios::binary);
+    const std::string path = dialoguePath(d.dialogueName);
+    const TextFile file = readTextFile(path);
     if (!file) {
-        // A missing script must not end the game: the box shows one empty
-        // page that A closes.
+        // A missing or unreadable script must not end the game: the box
+        // shows one empty page that A closes.
         std::printf("Erreur d'ouverture du fichier : %s\n", path.c_str());
         d.dialogueLastIndex = 0;
         d.scriptMissing = true;
         return false;
     }
     d.scriptMissing = false;
-    const std::string script{std::istreambuf_iterator<char>(file),
-                             std::istreambuf_iterator<char>()};
-    DialoguePage page = parseDialoguePage(script, dialogueTag(d.dialogueName, d.dialogueIndex));
+    DialoguePage page = parseDialoguePage(file.bytes, dialogueTag(d.dialogueName, d.dialogueIndex));
     d.dialogueLastIndex = page.lastIndex;
+    // A count the pages do not match would hold the box on empty pages.
+    if (d.dialogueIndex == 0 && page.lastIndex != 0) {
+        const std::string last = dialogueTag(d.dialogueName, page.lastIndex);
+        if (!parseDialoguePage(file.bytes, last).found) {
+            std::printf("Dialogue %s : dernière page %s introuvable\n", path.c_str(), last.c_str());
+        }
+    }
     if (!page.found) {
         return false;
     }
@@ -281,7 +274,9 @@ void initDialoguePage(Game& game)
         d.dialogueTyped.reserve(d.dialogueLine.size() + 1);
     } else if (!d.scriptMissing) {
         // An empty page that A closes like any other.
-        std::printf("Tag introuvable\n");
+        std::printf("Tag introuvable : %s (%s)\n",
+                    dialogueTag(d.dialogueName, d.dialogueIndex).c_str(),
+                    dialoguePath(d.dialogueName).c_str());
     }
     const float centreX = viewCentreX(game);
     d.dialogueSpeakerText = createText(game, d.dialogueSpeaker, 20, kSpeakerFont);

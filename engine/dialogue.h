@@ -43,9 +43,12 @@ struct DialoguePage {
     std::string text;
 };
 
+// The script file of a dialogue name.
+std::string dialoguePath(const std::string& name);
 // "W1L1Intro" and 3 give "W1L1Intro03"; from page 10 on no leading zero.
 std::string dialogueTag(const std::string& name, int index);
-// Reads a script's text; when a tag stands twice the later page wins.
+// Reads a script (the file as stored, engine/text_file.h); when a tag stands
+// twice the later page wins.
 DialoguePage parseDialoguePage(const std::string& script, const std::string& tag);
 
 void startDialogue(const std::string& tag, Game& game);

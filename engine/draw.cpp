@@ -182,6 +182,11 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
     const sfTransform transform = sfSprite_getTransform(sprite.get());
     const bool shaded = withFillShader(sprite, transform, scale, angle, window);
     useFillShader(shaded ? sprite.fill.get() : nullptr, colour);
+    // The stand-in of a missing picture draws nothing: its file was named
+    // once when it was made, not again at every frame.
+    if (!sprite.texture) {
+        return;
+    }
     const bool whole = showsWholeTexture(sprite);
     // Split into cells, a turned or scaled picture would sample a few texels
     // differently along the cell edges: those are drawn whole, unless no

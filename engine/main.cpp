@@ -5,6 +5,7 @@
 
 int main(int, char**)
 {
+    enterGameFolder(executablePath());
     const DisplayConnection display = holdDisplay();
     if (!display) {
         std::printf("Kaleidra a besoin d'un écran : aucun affichage graphique (DISPLAY) trouvé.\n");

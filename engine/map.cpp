@@ -7,6 +7,7 @@
 #include "engine/pictures.h"
 #include "engine/platform.h"
 #include "engine/savings.h"
+#include "engine/text_file.h"
 #include "engine/words.h"
 
 #include <algorithm>
@@ -46,30 +47,46 @@ int randomBit(Game& game)
     return gameRandom(game) % 2;
 }
 
-int declaredCount(int n)
-{
-    return std::clamp(n, 0, kMaxDeclaredEntries);
-}
-
-// A map file read whole (its editor's byte-order mark skipped), so that a
-// reader that gives up on an entry can name its line. A file that cannot be
-// read reads as empty; it is named once on the console.
+// A map file read whole and decoded, so that a reader that gives up on an
+// entry can name its line. A file that cannot be read reads as empty; it is
+// named once on the console.
 struct MapText {
     std::string path;
     std::string text;
     std::istringstream in;
+    bool read = false;
 };
 
 void openMapFile(Game& game, const std::string& path, MapText& file)
 {
     file.path = path;
-    const auto text = readWholeFile(path);
-    if (!text) {
+    const TextFile read = readTextFile(path);
+    if (!read) {
         reportLoadFailure(game, path);
         return;
     }
-    file.text = std::string(skipByteOrderMark(*text));
+    file.read = true;
+    file.text = decodeText(read.bytes);
     file.in.str(file.text);
+}
+
+// A file that was read but gave nothing the map can use: named, so that an
+// empty or garbage file is not a silent black level.
+void reportNothingRead(const MapText& file, const char* what)
+{
+    if (file.read) {
+        std::printf("Carte %s : %s\n", file.path.c_str(), what);
+    }
+}
+
+// The line the reader has come to, for the console.
+long currentLine(MapText& file)
+{
+    std::streamoff at = file.in.tellg();
+    if (at < 0 || static_cast<std::size_t>(at) > file.text.size()) {
+        at = static_cast<std::streamoff>(file.text.size());
+    }
+    return 1 + std::count(file.text.begin(), file.text.begin() + static_cast<long>(at), '\n');
 }
 
 // A word where a number stands ("nan", a name, a number past the range)
@@ -84,19 +101,25 @@ void skipBadEntry(MapText& file)
     }
     const bool atEnd = in.eof();
     in.clear();
-    std::streamoff at = in.tellg();
-    if (at < 0 || static_cast<std::size_t>(at) > file.text.size()) {
-        at = static_cast<std::streamoff>(file.text.size());
-    }
-    const auto line =
-        1 + std::count(file.text.begin(), file.text.begin() + static_cast<long>(at), '\n');
     std::printf("Carte %s, ligne %ld : entrée illisible, ignorée\n", file.path.c_str(),
-                static_cast<long>(line));
+                currentLine(file));
     if (atEnd) {
         in.setstate(std::ios::eofbit);
         return;
     }
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+// A garbage count in a file must not exhaust memory, and a negative one
+// means nothing: both are named and clamped.
+int declaredCount(MapText& file, int n, int most = kMaxDeclaredEntries)
+{
+    const int kept = std::clamp(n, 0, most);
+    if (kept != n) {
+        std::printf("Carte %s, ligne %ld : nombre %d hors limites, ramené à %d\n",
+                    file.path.c_str(), currentLine(file), n, kept);
+    }
+    return kept;
 }
 
 // Entries beyond the table that "BASIC" declared are read and dropped.
@@ -191,13 +214,16 @@ bool readAnimItem(Game& game, const Map& map, std::istream& in, int layer, MapAn
     return static_cast<bool>(in);
 }
 
-void readAnim(Game& game, Map& map, std::istream& in, const std::string& folder, int layer)
+void readAnim(Game& game, Map& map, MapText& file, const std::string& folder, int layer)
 {
+    std::istream& in = file.in;
     int itemCount = 0;
     int frameCount = 0;
     if (!(in >> itemCount >> frameCount)) {
         return;
     }
+    itemCount = declaredCount(file, itemCount, std::numeric_limits<int>::max());
+    frameCount = declaredCount(file, frameCount, std::numeric_limits<int>::max());
     MapAnim anim;
     for (int i = 0; i < itemCount; ++i) {
         MapAnimItem item;
@@ -237,15 +263,22 @@ void readLayer(Game& game, Map& map, const std::string& folder, const std::strin
     openMapFile(game, folder + file, text);
     std::istringstream& in = text.in;
     std::string word;
+    int entries = 0;
     while (in >> word) {
         if (word == "mover") {
             readMover(game, map, in, folder, layer);
         } else if (word == "sprite") {
             readStill(map, in, folder, layer);
         } else if (word == "anim") {
-            readAnim(game, map, in, folder, layer);
+            readAnim(game, map, text, folder, layer);
+        } else {
+            continue;
         }
+        ++entries;
         skipBadEntry(text);
+    }
+    if (entries == 0) {
+        reportNothingRead(text, "aucun décor lu");
     }
 }
 
@@ -281,6 +314,122 @@ int setCount(const Map& map, int sizeClass)
 
 // --- loading ---
 
+namespace {
+
+// The theme's usual block set and its first layout, the files a definition
+// names when it is whole.
+constexpr const char* kUsualBlockSet = "platforms.txt";
+constexpr std::array<const char*, 2> kFirstLayouts{"0.txt", "position0.txt"};
+
+bool hasSolidBlock(const Map& map)
+{
+    return std::any_of(map.platforms.begin(), map.platforms.end(),
+                       [](const Platform& p) { return p.blockCount > 0; });
+}
+
+void readBlockSet(Game& game, Map& map, const std::string& folder, const std::string& file)
+{
+    MapText text;
+    openMapFile(game, folder + file, text);
+    std::istringstream& in = text.in;
+    std::string word;
+    int sets = 0;
+    while (in >> word) {
+        const int size = sizeClassOf(word);
+        if (size < 0) {
+            continue;
+        }
+        int n = 0;
+        if (!(in >> n)) {
+            skipBadEntry(text);
+            continue;
+        }
+        n = declaredCount(text, n, std::numeric_limits<int>::max());
+        std::vector<std::string> pictures;
+        for (int i = 0; i < n; ++i) {
+            std::string name;
+            if (!(in >> name)) {
+                std::printf("Carte %s, ligne %ld : %d images annoncées, %d trouvées\n",
+                            text.path.c_str(), currentLine(text), n, i);
+                break;
+            }
+            // A platform has at most 15 blocks: further pictures are dropped.
+            if (i < kMaxPlatformBlocks) {
+                pictures.push_back(folder + name);
+            }
+        }
+        const int count = static_cast<int>(pictures.size());
+        map.blockPictures[static_cast<std::size_t>(size)] = std::move(pictures);
+        if (size == SIZE_SMALL) {
+            map.smallCount = count;
+        } else if (size == SIZE_MEDIUM) {
+            map.mediumCount = count;
+        } else {
+            map.bigCount = count;
+        }
+        ++sets;
+    }
+    if (sets == 0) {
+        reportNothingRead(text, "aucun bloc lu");
+    }
+}
+
+// Two rows of big blocks along the bottom: still something to stand on
+// when not even the theme's own files give a platform.
+void layBareFloor(Map& map)
+{
+    map.platforms.clear();
+    for (int half = 0; half < 2; ++half) {
+        Platform p;
+        p.sizeClass = SIZE_BIG;
+        p.blockSize = kBlockSize;
+        p.blockCount = kMaxPlatformBlocks;
+        p.dirX = 4;
+        p.dirY = 4;
+        const float left = static_cast<float>(half * kMaxPlatformBlocks * kBlockSize);
+        for (int k = 0; k < kMaxPlatformBlocks; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            p.blockPos[kk] = sfVector2f{left + static_cast<float>(kBlockSize * k),
+                                        static_cast<float>(kWorldHeight - kBlockSize)};
+            p.blockAlive[kk] = 1;
+        }
+        map.platforms.push_back(p);
+    }
+    map.platformCount = static_cast<int>(map.platforms.size());
+}
+
+// A definition that gave no platform (empty, garbage, a layout missing) would
+// be a level with nothing to stand on: the theme's first layout instead.
+void fallBackToPlayableMap(Game& game, const std::string& folder, Map& map)
+{
+    std::string layout;
+    for (const char* name : kFirstLayouts) {
+        if (readTextFile(folder + name).status != TextRead::Missing) {
+            layout = name;
+            break;
+        }
+    }
+    std::printf("Carte %sdef.txt : aucune plate-forme, disposition de secours %s\n", folder.c_str(),
+                layout.empty() ? "(sol nu)" : (folder + layout).c_str());
+    std::fflush(stdout);
+    if (map.backgroundPath.empty()) {
+        map.backgroundPath = folder + "fond.png";
+    }
+    if (map.smallCount + map.mediumCount + map.bigCount == 0) {
+        readBlockSet(game, map, folder, kUsualBlockSet);
+    }
+    map.platforms.clear();
+    map.platformCount = 0;
+    if (!layout.empty()) {
+        readPlatformPositions(game, map, folder + layout);
+    }
+    if (!hasSolidBlock(map)) {
+        layBareFloor(map);
+    }
+}
+
+} // namespace
+
 void loadMap(Game& game, int theme)
 {
     game.map = std::make_unique<Map>();
@@ -292,7 +441,11 @@ void loadMap(Game& game, int theme)
     if (theme >= 0 && theme < static_cast<int>(kThemes.size())) {
         const ThemeInfo& info = kThemes[static_cast<std::size_t>(theme)];
         game.mapWorld = info.world;
-        readMapDefinition(game, std::string("../Images/InGame/maps") + info.folderPart, map);
+        const std::string folder = std::string("../Images/InGame/maps") + info.folderPart;
+        readMapDefinition(game, folder, map);
+        if (!hasSolidBlock(map)) {
+            fallBackToPlayableMap(game, folder, map);
+        }
         loadMapPictures(game, map);
     }
     map.breakFrameCount = kBreakFrameCount;
@@ -308,6 +461,7 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
     openMapFile(game, folder + "def.txt", text);
     std::istringstream& in = text.in;
     std::string word;
+    int entries = 0;
     while (in >> word) {
         if (word == "BASIC" || word == "ANIM" || word == "POSITION") {
             int n = 0;
@@ -315,14 +469,15 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
                 skipBadEntry(text);
                 continue;
             }
+            ++entries;
             if (word == "BASIC") {
                 map.decor.clear();
-                map.decor.resize(static_cast<std::size_t>(declaredCount(n)));
+                map.decor.resize(static_cast<std::size_t>(declaredCount(text, n)));
             } else if (word == "ANIM") {
                 map.animations.clear();
-                map.animations.resize(static_cast<std::size_t>(declaredCount(n)));
+                map.animations.resize(static_cast<std::size_t>(declaredCount(text, n)));
             } else {
-                map.positionCount = n;
+                map.positionCount = n < 0 ? declaredCount(text, n) : n;
             }
             continue;
         }
@@ -334,6 +489,7 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
         if (!(in >> name)) {
             break;
         }
+        ++entries;
         if (word == "BACKGROUND") {
             map.backgroundPath = folder + name;
         } else if (word == "MIDDLEGROUND") {
@@ -343,6 +499,9 @@ void readMapDefinition(Game& game, const std::string& folder, Map& map)
         } else {
             readPlatformSet(game, map, folder, name, map.positionCount);
         }
+    }
+    if (entries == 0) {
+        reportNothingRead(text, "aucune entrée lue");
     }
 }
 
@@ -359,43 +518,7 @@ void readForegroundLayer(Game& game, Map& map, const std::string& folder, const 
 void readPlatformSet(Game& game, Map& map, const std::string& folder, const std::string& file,
                      int positionCount)
 {
-    {
-        MapText text;
-        openMapFile(game, folder + file, text);
-        std::istringstream& in = text.in;
-        std::string word;
-        while (in >> word) {
-            const int size = sizeClassOf(word);
-            if (size < 0) {
-                continue;
-            }
-            int n = 0;
-            if (!(in >> n)) {
-                skipBadEntry(text);
-                continue;
-            }
-            std::vector<std::string> pictures;
-            for (int i = 0; i < n; ++i) {
-                std::string name;
-                if (!(in >> name)) {
-                    break;
-                }
-                // A platform has at most 15 blocks: further pictures are dropped.
-                if (i < kMaxPlatformBlocks) {
-                    pictures.push_back(folder + name);
-                }
-            }
-            const int count = static_cast<int>(pictures.size());
-            map.blockPictures[static_cast<std::size_t>(size)] = std::move(pictures);
-            if (size == SIZE_SMALL) {
-                map.smallCount = count;
-            } else if (size == SIZE_MEDIUM) {
-                map.mediumCount = count;
-            } else {
-                map.bigCount = count;
-            }
-        }
-    }
+    readBlockSet(game, map, folder, file);
     // The single layout of a theme is "position0"; several are named by number
     // alone. A count below 1 falls back to "position0".
     const std::string layout = positionCount > 1 ? std::to_string(gameRandom(game) % positionCount)
@@ -417,7 +540,7 @@ void readPlatformPositions(Game& game, Map& map, const std::string& path)
                 skipBadEntry(text);
                 continue;
             }
-            n = declaredCount(n);
+            n = declaredCount(text, n);
             map.platforms.assign(static_cast<std::size_t>(n), Platform{});
             map.platformCount = n;
             continue;
@@ -435,6 +558,9 @@ void readPlatformPositions(Game& game, Map& map, const std::string& path)
         }
         readPlatformEntry(game, map, index, in, setCount(map, size));
         skipBadEntry(text);
+    }
+    if (map.platforms.empty() || next == 0) {
+        reportNothingRead(text, "aucune plate-forme lue");
     }
 }
 

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -363,4 +365,28 @@ void exitGame(Game& game, int status)
     std::fflush(stdout);
     std::fflush(stderr);
     std::exit(status);
+}
+
+std::string executablePath()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
+
+bool enterGameFolder(const std::string& executable)
+{
+    const std::filesystem::path folder = std::filesystem::path(executable).parent_path();
+    std::error_code error;
+    if (!folder.empty()) {
+        std::filesystem::current_path(folder, error);
+    }
+    if (folder.empty() || error) {
+        std::printf("Dossier du jeu introuvable (%s) : les fichiers sont cherchés depuis %s\n",
+                    executable.empty() ? "exécutable inconnu" : executable.c_str(),
+                    std::filesystem::current_path(error).c_str());
+        std::fflush(stdout);
+        return false;
+    }
+    return true;
 }

@@ -141,6 +141,15 @@ void maximiseWindow(sfRenderWindow* window);
 // Every end of the program goes through here.
 [[noreturn]] void exitGame(Game& game, int status);
 
+// The running executable's own path, as the system gives it (symbolic links
+// resolved); empty where it cannot be told.
+std::string executablePath();
+// Start-up, before any file is read: the executable's folder becomes the
+// working directory, so that the game's "../" paths name its own tree
+// whether it was started from a launcher, a terminal elsewhere or its folder.
+// False, with a console line, when it cannot.
+bool enterGameFolder(const std::string& executable);
+
 // A connection to the graphical display, held for the whole run; empty when
 // none can be opened. Checking with a connection that is closed again would
 // make the check the server's last client: a fresh Xvfb then resets itself,

@@ -1,6 +1,7 @@
 #include "engine/savings.h"
 
 #include "engine/game.h"
+#include "engine/text_file.h"
 #include "engine/texts.h"
 #include "engine/words.h"
 
@@ -68,46 +69,35 @@ bool SaveTextReader::nextWord(std::string& word)
     return pos_ > start;
 }
 
+int SaveTextReader::nextLine()
+{
+    skipBlanks();
+    return lineAt(text_, pos_);
+}
+
 std::optional<int> SaveTextReader::nextInt()
 {
     const std::size_t start = pos_;
+    outOfRange_ = false;
     std::string word;
     if (!nextWord(word)) {
         return std::nullopt;
     }
     long value = 0;
     if (parseLongWord(word, value)) {
+        outOfRange_ = value < INT_MIN || value > INT_MAX;
         return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
     }
     // Digits past the range of long still only saturate.
     const std::size_t digits = word[0] == '+' || word[0] == '-' ? 1 : 0;
     if (word.size() > digits && std::all_of(word.begin() + static_cast<long>(digits), word.end(),
                                             [](char c) { return c >= '0' && c <= '9'; })) {
+        outOfRange_ = true;
         return word[0] == '-' ? INT_MIN : INT_MAX;
     }
     // Not a number: it stays the next word, so a key right after is still read.
     pos_ = start;
     return std::nullopt;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) {
-        return std::nullopt;
-    }
-    std::string text;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        text.append(chunk, got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return std::nullopt;
-    }
-    return text;
 }
 
 bool replaceFile(const std::string& path, const std::string& text)
@@ -140,18 +130,16 @@ bool replaceFile(const std::string& path, const std::string& text)
     return true;
 }
 
-SaveRead readSaveFile(const std::string& path, std::string& text)
+SaveRead readSaveFile(const std::string& path, std::string& bytes)
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    TextFile file = readTextFile(path);
+    if (file.status == TextRead::Missing) {
         return SaveRead::Missing;
     }
-    auto read = readWholeFile(path);
-    if (!read || status.type() != std::filesystem::file_type::regular) {
+    if (!file) {
         return SaveRead::Unreadable;
     }
-    text = std::move(*read);
+    bytes = std::move(file.bytes);
     return SaveRead::Read;
 }
 
@@ -165,14 +153,14 @@ void prepareSaveFolder()
 }
 
 bool writeSaveFile(SaveFile& file, const std::string& path, const std::string& text,
-                   const char* failureLine)
+                   const std::string& failureLine)
 {
     if (file.keep) {
         return false;
     }
     if (!replaceFile(path, text)) {
         if (!file.failureReported) {
-            std::printf("%s", failureLine);
+            std::printf("%s", failureLine.c_str());
             std::fflush(stdout);
             file.failureReported = true;
         }
@@ -182,10 +170,55 @@ bool writeSaveFile(SaveFile& file, const std::string& path, const std::string& t
     return true;
 }
 
-void reportKeptSave(const std::string& path)
+void reportKeptSave(const std::string& path, int line)
 {
-    std::printf("Sauvegarde illisible, elle est gardée telle quelle : %s\n", path.c_str());
+    if (line > 0) {
+        std::printf("Sauvegarde illisible (ligne %d), elle est gardée telle quelle : %s\n", line,
+                    path.c_str());
+    } else {
+        std::printf("Sauvegarde illisible, elle est gardée telle quelle : %s\n", path.c_str());
+    }
     std::fflush(stdout);
+}
+
+bool isBlankSave(std::string_view bytes)
+{
+    const std::string text = decodeText(bytes);
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+void reportBlankSave(const std::string& path)
+{
+    std::printf("Sauvegarde vide, la partie repart du début : %s\n", path.c_str());
+    std::fflush(stdout);
+}
+
+bool setDamagedSaveAside(SaveFile& file, const std::string& path, int line)
+{
+    // "savings.txt" goes to "savings.illisible.txt", then "savings.illisible-2.txt"...
+    const std::filesystem::path original(path);
+    const std::string stem = original.stem().string() + ".illisible";
+    const std::string extension = original.extension().string();
+    for (int copy = 1; copy <= 99; ++copy) {
+        const std::string suffix = copy == 1 ? "" : "-" + std::to_string(copy);
+        const std::filesystem::path aside = original.parent_path() / (stem + suffix + extension);
+        std::error_code error;
+        if (std::filesystem::symlink_status(aside, error).type() !=
+            std::filesystem::file_type::not_found) {
+            continue;
+        }
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            break;
+        }
+        std::printf("Sauvegarde abîmée (ligne %d) : %s, gardée à part sous %s ; la partie "
+                    "reprend ce qui a pu être lu\n",
+                    line, path.c_str(), aside.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    file.keep = true;
+    reportKeptSave(path, line);
+    return false;
 }
 
 std::string renderSavings(const Game& game)
@@ -200,36 +233,62 @@ std::string renderSavings(const Game& game)
     return text;
 }
 
-void parseSavings(Game& game, std::string_view text)
+SaveParse parseSavings(Game& game, std::string_view bytes)
 {
-    SaveTextReader reader(skipByteOrderMark(text));
+    const std::string text = decodeText(bytes);
+    SaveTextReader reader(text);
+    SaveParse parse;
     std::string word;
-    while (reader.nextWord(word)) {
+    while (true) {
+        const int line = reader.nextLine();
+        if (!reader.nextWord(word)) {
+            break;
+        }
+        // A number past the 32-bit range is read saturated, but the file
+        // did not hold it: it was not written by the game.
+        const auto number = [&] {
+            const auto value = reader.nextInt();
+            if (!value || reader.lastOutOfRange()) {
+                parse.misread(line);
+            }
+            return value;
+        };
         if (word == "GOLD") {
-            if (const auto gold = reader.nextInt()) {
-                // Gold never goes below 0 in play: a negative file is hand-made.
+            // Gold never goes below 0 in play: a negative file is hand-made.
+            if (const auto gold = number()) {
                 game.gold = std::max(*gold, 0);
             }
         } else if (word == "SKIN_AVAILABLE") {
+            int read = 0;
             for (int& owned : game.shop.skinOwned) {
                 const auto value = reader.nextInt();
                 if (!value) {
                     break;
                 }
+                if (reader.lastOutOfRange()) {
+                    parse.misread(line);
+                }
                 owned = std::clamp(*value, 0, 1);
+                ++read;
+            }
+            if (read == 0) {
+                parse.misread(line);
             }
         } else if (word == "LAST_LEVEL_AVAILABLE") {
-            const auto world = reader.nextInt();
-            const auto level = world ? reader.nextInt() : std::nullopt;
+            const auto world = number();
+            const auto level = world ? number() : std::nullopt;
             if (world && level) {
                 openStoryPrefix(game, *world, *level);
             }
         } else if (word == "NB_STORY_ENDED") {
-            if (const auto ended = reader.nextInt()) {
+            if (const auto ended = number()) {
                 game.nbStoryEnded = std::max(*ended, 0);
             }
+        } else {
+            parse.misread(line);
         }
     }
+    return parse;
 }
 
 void loadSavings(Game& game)
@@ -240,8 +299,8 @@ void loadSavings(Game& game)
     for (std::size_t skin = 0; skin < 4; ++skin) {
         game.shop.skinOwned[skin] = 1;
     }
-    std::string text;
-    const SaveRead read = readSaveFile(kSavingsPath, text);
+    std::string bytes;
+    const SaveRead read = readSaveFile(kSavingsPath, bytes);
     game.savingsFile.keep = read == SaveRead::Unreadable;
     if (read != SaveRead::Read) {
         game.gold = 0;
@@ -250,12 +309,20 @@ void loadSavings(Game& game)
         }
         return;
     }
-    parseSavings(game, text);
+    const SaveParse parse = parseSavings(game, bytes);
+    if (isBlankSave(bytes)) {
+        reportBlankSave(kSavingsPath);
+    }
+    // What could be read is saved at once: the next start finds it.
+    if (!parse.whole && setDamagedSaveAside(game.savingsFile, kSavingsPath, parse.firstBadLine)) {
+        writeSavings(game);
+    }
 }
 
 void writeSavings(Game& game)
 {
-    writeSaveFile(game.savingsFile, kSavingsPath, renderSavings(game), "erreur de sauvegarde");
+    writeSaveFile(game.savingsFile, kSavingsPath, renderSavings(game),
+                  std::string("erreur de sauvegarde (") + kSavingsPath + ")\n");
 }
 
 void addGold(Game& game, int amount)

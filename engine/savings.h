@@ -24,9 +24,25 @@ void addGold(Game& game, int amount);
 
 // The file's text for the saved members, exactly as written.
 std::string renderSavings(const Game& game);
-// Applies the keys of a savings text to the members; unknown words and
-// unreadable numbers are skipped, out-of-range values are clamped.
-void parseSavings(Game& game, std::string_view text);
+
+// What a save reader made of a file: whether every word was understood, and
+// if not the line of the first one that was not.
+struct SaveParse {
+    bool whole = true;
+    int firstBadLine = 0;
+    void misread(int line)
+    {
+        if (whole) {
+            whole = false;
+            firstBadLine = line;
+        }
+    }
+};
+
+// Applies the keys of a savings file (as stored, engine/text_file.h) to the
+// members; unknown words and unreadable numbers are skipped, out-of-range
+// values are clamped.
+SaveParse parseSavings(Game& game, std::string_view bytes);
 
 // Whitespace-separated words and whole-word decimal integers, as both save
 // files hold them. A word that is not a number is left to be read as a word.
@@ -35,15 +51,18 @@ class SaveTextReader {
     explicit SaveTextReader(std::string_view text) : text_(text) {}
     bool nextWord(std::string& word);
     std::optional<int> nextInt();
+    // The last number read was past the 32-bit range (and saturated).
+    bool lastOutOfRange() const { return outOfRange_; }
+    // The line (from 1) the next word starts on.
+    int nextLine();
 
   private:
     void skipBlanks();
     std::string_view text_;
     std::size_t pos_ = 0;
+    bool outOfRange_ = false;
 };
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::string> readWholeFile(const std::string& path);
 // Writes a temporary file beside the target, checks every step, then renames
 // it over the target and syncs the folder: a crash or a full disk never
 // leaves a partial file.
@@ -51,12 +70,13 @@ bool replaceFile(const std::string& path, const std::string& text);
 
 // A missing file is a first start; one that is there but cannot be read is not.
 enum class SaveRead { Read, Missing, Unreadable };
-SaveRead readSaveFile(const std::string& path, std::string& text);
+SaveRead readSaveFile(const std::string& path, std::string& bytes);
 
 // One save file's standing for the run.
 struct SaveFile {
-    // There but unreadable at start-up: written over, it would lose the
-    // players' progress, so it is left alone for the whole run.
+    // There but unreadable at start-up, and it could not be moved aside:
+    // written over, it would lose the players' progress, so it is left alone
+    // for the whole run.
     bool keep = false;
     // The failing write has been reported; a write that succeeds clears it.
     bool failureReported = false;
@@ -68,6 +88,15 @@ void prepareSaveFolder();
 // Replaces the file unless it is kept; a write that keeps failing prints
 // failureLine once, until a write succeeds again.
 bool writeSaveFile(SaveFile& file, const std::string& path, const std::string& text,
-                   const char* failureLine);
-// Said once at start-up for a save file that is kept.
-void reportKeptSave(const std::string& path);
+                   const std::string& failureLine);
+// Said once at start-up for a save file that is kept where it is (`line`: the
+// first line that could not be read, 0 for none).
+void reportKeptSave(const std::string& path, int line = 0);
+// A file of blanks only holds nothing to keep; it is said once at start-up.
+bool isBlankSave(std::string_view bytes);
+void reportBlankSave(const std::string& path);
+// A save that was read only in part: it is moved aside under a name that says
+// so (never over another file) and the run goes on with what could be read.
+// True once it is aside and the caller should write the file again; when it
+// cannot be moved, it is kept in place for the run.
+bool setDamagedSaveAside(SaveFile& file, const std::string& path, int line);

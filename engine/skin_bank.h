@@ -34,7 +34,8 @@ struct SkinBankPlan {
 
 // "nbSkin n" sizes the table (a second one starts it again); "skin place a b
 // name" fills an entry. Records before the count, out of range or cut short
-// are skipped with a console line.
-SkinBankPlan parseSkinBank(std::string_view text);
+// are skipped with a console line naming the file and the line. `bytes` is
+// the file as stored (engine/text_file.h).
+SkinBankPlan parseSkinBank(std::string_view bytes, const std::string& fileName = kSkinBankPath);
 
 void loadSkinBank(Game& game);

@@ -45,15 +45,3 @@ std::string_view skipByteOrderMark(std::string_view text)
     }
     return text;
 }
-
-void skipByteOrderMark(std::istream& in)
-{
-    const std::istream::pos_type start = in.tellg();
-    char head[3] = {};
-    in.read(head, sizeof head);
-    const auto got = static_cast<std::size_t>(in.gcount());
-    in.clear();
-    if (std::string_view(head, got) != kByteOrderMark) {
-        in.seekg(start);
-    }
-}

@@ -11,5 +11,3 @@ bool parseFloatWord(const std::string& word, float& out);
 
 // Some editors start a text file with a UTF-8 byte-order mark: readers skip it.
 std::string_view skipByteOrderMark(std::string_view text);
-// The same for a stream about to be read word by word.
-void skipByteOrderMark(std::istream& in);

@@ -12,13 +12,14 @@
 #include "engine/powers.h"
 #include "engine/savings.h"
 #include "engine/scene.h"
+#include "engine/text_file.h"
 #include "engine/update.h"
-#include "engine/words.h"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -141,15 +142,22 @@ bool isLayer(MenuPicture picture)
 void loadMenuPictures(Game& game)
 {
     Hub& hub = game.hub;
-    std::ifstream file(kMenuListPath, std::ios::binary);
+    const TextFile file = readTextFile(kMenuListPath);
     MenuList list;
     if (file) {
-        list = readMenuList(file);
+        std::istringstream in(file.bytes);
+        list = readMenuList(in);
     }
-    if (!file.is_open() || !list.complete) {
+    if (file.status == TextRead::Missing) {
         std::printf("Erreur d'ouverture du fichier : %s\n", kMenuListPath.c_str());
-        std::fflush(stdout);
+    } else if (!file) {
+        std::printf("Erreur d'ouverture du fichier : %s (%s)\n", kMenuListPath.c_str(),
+                    textReadProblem(file.status));
+    } else if (!list.complete) {
+        std::printf("Erreur d'ouverture du fichier : %s (liste incomplète)\n",
+                    kMenuListPath.c_str());
     }
+    std::fflush(stdout);
     for (const MenuRecord& record : list.records) {
         if (record.picture == MENU_CADRE) {
             for (Sprite& frame : hub.pictures.hubFrames) {
@@ -235,15 +243,17 @@ void enterScreen(Game& game, VisitedPortal visited, int state)
 
 } // namespace
 
-MenuList readMenuList(std::istream& in)
+MenuList readMenuList(std::istream& stored)
 {
+    const std::string bytes{std::istreambuf_iterator<char>(stored),
+                            std::istreambuf_iterator<char>()};
+    std::istringstream in(decodeText(bytes));
     MenuList list;
     std::array<bool, kMenuPictureCount> named{};
     const std::string* folder = &kBackgroundFolder;
     bool cut = false;
     std::string tag;
     std::string type;
-    skipByteOrderMark(in);
     while (in >> tag) {
         if (!(in >> type)) {
             break; // a lone tag at the end names nothing

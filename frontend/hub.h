@@ -43,7 +43,8 @@ struct MenuList {
     bool complete = false;           // every picture named, no record cut off
 };
 
-// Reads the records of Menu.txt (tag, type, file name). Each record's file
+// Reads the records of Menu.txt (tag, type, file name), the file as stored
+// (engine/text_file.h decodes it). Each record's file
 // lies in the folder the record before it left: Background at first and
 // after BACKGROUND and MIDDLEGROUND, Panels after FOREGROUND and every panel.
 // A type the game does not know has no file name.

@@ -8,13 +8,14 @@
 #include "engine/game.h"
 #include "engine/hud.h"
 #include "engine/pictures.h"
+#include "engine/text_file.h"
 #include "engine/update.h"
-#include "engine/words.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -192,9 +193,11 @@ void stickMoved(Game& game, const PadEvent& move)
 
 } // namespace
 
-bool readPanelNames(std::istream& in, std::string& panelFile, std::string& overlayFile)
+bool readPanelNames(std::istream& stored, std::string& panelFile, std::string& overlayFile)
 {
-    skipByteOrderMark(in);
+    const std::string bytes{std::istreambuf_iterator<char>(stored),
+                            std::istreambuf_iterator<char>()};
+    std::istringstream in(decodeText(bytes));
     bool complete = false;
     std::string word;
     while (in >> word) {
@@ -216,10 +219,13 @@ bool readPanelNames(std::istream& in, std::string& panelFile, std::string& overl
 void loadSelectionAssets(Game& game)
 {
     Selection& s = game.selection;
-    std::ifstream file(kPanelFolder + "Players.txt");
+    const std::string path = kPanelFolder + "Players.txt";
+    const TextFile file = readTextFile(path);
+    std::istringstream in(file.bytes);
     // Without the names the panels are empty stand-ins and the screen still works.
-    if (!file || !readPanelNames(file, s.panelFile, s.panelOverlayFile)) {
-        std::printf("Erreur, ne trouve pas le fichier !\n");
+    if (!file || !readPanelNames(in, s.panelFile, s.panelOverlayFile)) {
+        std::printf("Erreur, ne trouve pas le fichier (%s : %s) !\n", path.c_str(),
+                    file ? "aucun PP complet" : textReadProblem(file.status));
     }
     s.panelScale = sfVector2f{kPanelScale, kPanelScale};
     s.pictures.panelSprite = createSprite(game, kPanelFolder + s.panelFile, ORIGIN_TOP_LEFT);
@@ -435,7 +441,8 @@ void loadPlayerSkin(Game& game, int player, int skin)
     // One owner: the set in hand, if any, goes before the new one is made.
     p.anims.reset();
     p.spriteCount = 0;
-    loadAnimFile(game, "../Images/SelectionPlayer/Sprites/", animDescriptionFile(skin), player);
+    loadAnimFile(game, "../Images/SelectionPlayer/Sprites/", animDescriptionFile(skin), player,
+                 animDescriptionFile(0));
 }
 
 void destroySelection(Game& game)

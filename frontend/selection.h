@@ -33,7 +33,8 @@ inline constexpr float kConfirmHoldFull = 5.0f;
 
 inline constexpr float kIntroSeconds = 13.0f;
 
-// Reads the words of Players.txt: "PP" and the panel and overlay picture
+// Reads the words of Players.txt (the file as stored, engine/text_file.h
+// decodes it): "PP" and the panel and overlay picture
 // names after it (the last "PP" counts). A name the file does not give keeps
 // its value. True when a "PP" with both names was read.
 bool readPanelNames(std::istream& in, std::string& panelFile, std::string& overlayFile);

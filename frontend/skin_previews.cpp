@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/pictures.h"
 #include "engine/savings.h"
+#include "engine/text_file.h"
 
 #include <cstdio>
 
@@ -15,13 +16,14 @@ constexpr std::array<const char*, kSkinCount> kKeys{
 void loadSkinAnims(Game& game, const std::string& path, float scale)
 {
     releaseSkinAnims(game);
-    const auto text = readWholeFile(path);
-    if (!text) {
+    const TextFile file = readTextFile(path);
+    if (!file) {
         // Read as an empty list: no preview gets frames.
-        std::printf("Erreur d'ouverture du fichier\n");
+        std::printf("Erreur d'ouverture du fichier : %s (%s)\n", path.c_str(),
+                    textReadProblem(file.status));
         return;
     }
-    const SkinAnimList list = parseSkinAnimList(*text);
+    const SkinAnimList list = parseSkinAnimList(file.bytes, path);
     for (std::size_t skin = 0; skin < list.size(); ++skin) {
         FrameAnim& anim = game.shop.skinPreviews[skin];
         const auto& names = list[skin];
@@ -47,13 +49,19 @@ int skinAnimKey(std::string_view word)
     return -1;
 }
 
-SkinAnimList parseSkinAnimList(std::string_view text)
+SkinAnimList parseSkinAnimList(std::string_view bytes, const std::string& fileName)
 {
     SkinAnimList list;
+    const std::string text = decodeText(bytes);
     SaveTextReader reader(text);
     std::string folder;
     std::string word;
-    while (reader.nextWord(word)) {
+    bool anySkin = false;
+    while (true) {
+        const int line = reader.nextLine();
+        if (!reader.nextWord(word)) {
+            break;
+        }
         if (word == "ORIGIN") {
             if (!reader.nextWord(folder)) {
                 break;
@@ -66,22 +74,32 @@ SkinAnimList parseSkinAnimList(std::string_view text)
         }
         const auto count = reader.nextInt();
         if (!count || *count < 0) {
-            std::printf("skinAnim : nombre d'images invalide pour %s\n", word.c_str());
+            std::printf("skinAnim : nombre d'images invalide pour %s (%s, ligne %d)\n",
+                        word.c_str(), fileName.c_str(), line);
             continue;
         }
         if (*count > kMaxAnimFrames) {
-            std::printf("skinAnim : %s garde %d images sur %d\n", word.c_str(), kMaxAnimFrames,
-                        *count);
+            std::printf("skinAnim : %s garde %d images sur %d (%s, ligne %d)\n", word.c_str(),
+                        kMaxAnimFrames, *count, fileName.c_str(), line);
         }
+        anySkin = true;
         // Every name is read, so that the words after the record stay in step.
         std::vector<std::string> frames;
         std::string name;
-        for (int i = 0; i < *count && reader.nextWord(name); ++i) {
-            if (i < kMaxAnimFrames) {
+        int named = 0;
+        for (; named < *count && reader.nextWord(name); ++named) {
+            if (named < kMaxAnimFrames) {
                 frames.push_back(folder + name);
             }
         }
+        if (named < *count) {
+            std::printf("skinAnim : %s annonce %d images, %d trouvées (%s, ligne %d)\n",
+                        word.c_str(), *count, named, fileName.c_str(), line);
+        }
         list[static_cast<std::size_t>(skin)] = std::move(frames);
+    }
+    if (!anySkin) {
+        std::printf("skinAnim : aucun skin lu (%s)\n", fileName.c_str());
     }
     return list;
 }

@@ -17,10 +17,11 @@ inline constexpr const char* kSkinAnimPath = "../Images/Shop/skinAnim.txt";
 // Frame paths of each skin's preview as the list names them (folder joined).
 using SkinAnimList = std::array<std::vector<std::string>, kSkinCount>;
 
-// Reads the list: "ORIGIN folder", then "KEY count name...". A count outside
-// 0..20, an over-long word or a list cut short is refused with a console line
+// Reads the list (the file as stored, engine/text_file.h): "ORIGIN folder",
+// then "KEY count name...". A count outside 0..20, an over-long word or a
+// list cut short is refused with a console line naming the file and the line,
 // and leaves that skin as the previous entries left it.
-SkinAnimList parseSkinAnimList(std::string_view text);
+SkinAnimList parseSkinAnimList(std::string_view bytes, const std::string& fileName = kSkinAnimPath);
 
 // The skin a key of the list names, or -1.
 int skinAnimKey(std::string_view word);

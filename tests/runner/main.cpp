@@ -22,6 +22,7 @@
 #include <iostream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -51,6 +52,7 @@ struct RunState {
     std::vector<std::pair<long, long>> shots;
     bool frameFilled = true; // the frame being drawn
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    fs::path console; // where the run's console goes, when its lines are counted
 };
 
 void usage()
@@ -84,6 +86,33 @@ bool parseArguments(int argc, char** argv, RunnerOptions& options)
     return !options.tree.empty() && !options.scenario.empty();
 }
 
+// The scratch tree without one of the data tree's files or folders: each
+// linked folder on the way becomes a folder of links to what it holds.
+bool hideInScratch(const fs::path& scratch, const fs::path& hidden)
+{
+    fs::path at = scratch;
+    for (auto part = hidden.begin(); part != hidden.end(); ++part) {
+        at /= *part;
+        std::error_code error;
+        if (!fs::is_symlink(at, error) && !fs::exists(at, error)) {
+            return false;
+        }
+        if (std::next(part) == hidden.end()) {
+            fs::remove_all(at, error);
+            return !error;
+        }
+        if (fs::is_symlink(at, error)) {
+            const fs::path target = fs::canonical(at);
+            fs::remove(at);
+            fs::create_directory(at);
+            for (const auto& entry : fs::directory_iterator(target)) {
+                fs::create_symlink(entry.path(), at / entry.path().filename());
+            }
+        }
+    }
+    return false;
+}
+
 // scratch/{Images,Sounds,...} link to the tree, scratch/Save is fresh, and the
 // game runs in scratch/run so that "../" paths resolve as in a real install.
 fs::path makeScratch(const RunState& run)
@@ -106,7 +135,81 @@ fs::path makeScratch(const RunState& run)
         fs::copy_file(run.options.scenario.parent_path() / fixture, scratch / "Save" / name,
                       fs::copy_options::overwrite_existing);
     }
+    for (const std::string& hidden : run.scenario.hidden) {
+        if (!hideInScratch(scratch, hidden)) {
+            std::fprintf(stderr, "cannot hide %s: not in the data tree\n", hidden.c_str());
+            return {};
+        }
+    }
     return scratch;
+}
+
+// A run whose console lines are counted prints into a file: it runs in a
+// child, and this process passes on what it printed once it has ended, so
+// that a crash's report still reaches the log. -1 in the child.
+int runKeepingConsole(RunState& run)
+{
+    std::string pattern = (fs::temp_directory_path() / "kaleidra-console-XXXXXX").string();
+    const int file = mkstemp(pattern.data());
+    if (file < 0) {
+        std::fprintf(stderr, "cannot keep the console\n");
+        return 2;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        close(file);
+        run.console = pattern;
+        return -1;
+    }
+    close(file);
+    int status = 0;
+    const bool waited = child > 0 && waitpid(child, &status, 0) == child;
+    {
+        std::ifstream printed(pattern, std::ios::binary);
+        std::cout << printed.rdbuf() << std::flush;
+    }
+    fs::remove(pattern);
+    if (waited && WIFEXITED(status)) {
+        return WEXITSTATUS(status);
+    }
+    std::printf("FAIL %s: the run did not end by itself (%s %d)\n", run.scenario.path.c_str(),
+                waited ? "signal" : "no child", waited ? WTERMSIG(status) : 0);
+    return 1;
+}
+
+std::string printedSoFar(const RunState& run)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::cerr.flush();
+    std::ifstream printed(run.console, std::ios::binary);
+    std::stringstream text;
+    text << printed.rdbuf();
+    return text.str();
+}
+
+// Started from another folder of the scratch tree, as a launcher or a
+// terminal elsewhere would start the game: its start-up must move into the
+// executable's folder, run/, before it reads a file.
+bool launchFromElsewhere(const RunState& run)
+{
+    const fs::path elsewhere = run.scratch / *run.scenario.launchFrom;
+    std::error_code error;
+    fs::create_directories(elsewhere, error);
+    if (error || chdir(elsewhere.c_str()) != 0) {
+        return false;
+    }
+    enterGameFolder((run.scratch / "run" / "kaleidra").string());
+    if (fs::current_path(error) != run.scratch / "run") {
+        std::printf("FAIL %s: started from %s, the game works in %s, not in its own folder\n",
+                    run.scenario.path.c_str(), elsewhere.c_str(), fs::current_path(error).c_str());
+        return false;
+    }
+    return true;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -316,7 +419,9 @@ void setGameValue(Game& game, const std::vector<std::string>& w)
 
 void countCheck(Game& game, RunState& run, const ScenarioCommand& command)
 {
-    const CheckOutcome outcome = runCheck(game, command.words);
+    const std::string console = run.console.empty() ? std::string() : printedSoFar(run);
+    const CheckOutcome outcome =
+        runCheck(game, command.words, run.console.empty() ? nullptr : &console);
     if (outcome.passed) {
         ++run.passed;
     } else {
@@ -467,6 +572,20 @@ int main(int argc, char** argv)
     if (run.scratch.empty() || chdir((run.scratch / "run").c_str()) != 0) {
         std::fprintf(stderr, "cannot make the scratch directory\n");
         return 2;
+    }
+    const bool countsConsole = std::any_of(
+        run.scenario.commands.begin(), run.scenario.commands.end(), [](const ScenarioCommand& c) {
+            return c.words[0] == "check" && c.words.size() > 1 && c.words[1] == "console";
+        });
+    if (countsConsole) {
+        if (const int status = runKeepingConsole(run); status >= 0) {
+            return status;
+        }
+    }
+    if (run.scenario.launchFrom && !launchFromElsewhere(run)) {
+        std::error_code ignored;
+        fs::remove_all(run.scratch, ignored);
+        return 1;
     }
 
     // As main does: the display stays connected for the whole run.

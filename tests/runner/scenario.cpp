@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -332,6 +333,12 @@ std::optional<Scenario> parseScenario(const std::string& path, const std::string
 
         } else if (head == "endgame" && words.size() == 1) {
             scenario.endGame = true;
+        } else if (head == "hide" && words.size() == 2 &&
+                   words[1].find("..") == std::string::npos) {
+            scenario.hidden.push_back(words[1]);
+        } else if (head == "launch" && words.size() == 3 && words[1] == "from" &&
+                   words[2].find("..") == std::string::npos) {
+            scenario.launchFrom = words[2];
         } else if (head == "onexit") {
             // "onexit check file PATH contains|lacks TEXT" or "... file PATH missing".
             std::vector<std::string> command(words.begin() + 1, words.end());
@@ -705,11 +712,25 @@ std::optional<double> readGameValue(Game& game, const std::vector<std::string>& 
     return value->second(game);
 }
 
-CheckOutcome runCheck(Game& game, const std::vector<std::string>& words)
+CheckOutcome runCheck(Game& game, const std::vector<std::string>& words, const std::string* console)
 {
-    // words: "check" and then either a file test or VALUE OP NUMBER.
+    // words: "check" and then either a file test, a console count or VALUE OP NUMBER.
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     const std::string text = joined(rest);
+    if (rest.size() == 4 && rest[0] == "console") {
+        if (console == nullptr) {
+            return {false, text + " (the console is not kept)"};
+        }
+        std::istringstream lines(*console);
+        std::string line;
+        double count = 0;
+        while (std::getline(lines, line)) {
+            count += line.find(rest[1]) != std::string::npos ? 1 : 0;
+        }
+        const bool passed = compare(count, rest[2], std::strtod(rest[3].c_str(), nullptr));
+        return {passed,
+                passed ? text : text + " (is " + std::to_string(static_cast<long>(count)) + ")"};
+    }
     if (rest.size() == 3 && rest[0] == "file" && rest[2] == "missing") {
         std::ifstream file("../" + rest[1]);
         return {!file, text};

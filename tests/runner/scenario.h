@@ -46,6 +46,10 @@ struct Scenario {
     bool endGame = false;
     // File checks run once the game has ended and written its saves.
     std::vector<ScenarioCommand> exitChecks;
+    // Files or folders of the data tree left out of the scratch tree.
+    std::vector<std::string> hidden;
+    // Started with this folder of the scratch tree as the working directory.
+    std::optional<std::string> launchFrom;
 };
 
 // Input as the scripted pads send it (a pad not connected sends nothing).
@@ -65,8 +69,10 @@ struct CheckOutcome {
 std::optional<double> readGameValue(Game& game, const std::vector<std::string>& words,
                                     std::size_t& used);
 
-// Runs one "check ..." command against the running game.
-CheckOutcome runCheck(Game& game, const std::vector<std::string>& words);
+// Runs one "check ..." command against the running game; `console` is what
+// the run has printed so far, when it is kept.
+CheckOutcome runCheck(Game& game, const std::vector<std::string>& words,
+                      const std::string* console = nullptr);
 
 // The scenario's name of a GameState ("hub", "setup", ...), "other" for none.
 std::string stateName(int state);

@@ -71,7 +71,10 @@ void blockWrites(const SaveSandbox& sandbox)
     fs::create_directory(sandbox.file().string() + ".tmp");
 }
 
-const std::string kFileError = "Erreur lors de l'ouverture du fichier de sauvegarde des succes.\n";
+const std::string kFileError =
+    "Erreur lors de l'ouverture du fichier de sauvegarde des succes (../Save/Success.txt).\n";
+const std::string kWriteError =
+    "Erreur lors de l'écriture du fichier de sauvegarde des succes (../Save/Success.txt).\n";
 
 constexpr const char* kAllLocked = "FIRST_WALK  0 \n"
                                    "WALK  0\n"
@@ -552,7 +555,7 @@ TEST(AchievementSaving, FailedWriteKeepsTheFileAndIsReportedOnceUntilItSucceeds)
     for (int pass = 0; pass < 200; ++pass) {
         checkAchievements(*game);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), kFileError);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteError);
     EXPECT_EQ(readText(sandbox.file()), kAllLocked);
     EXPECT_EQ(ach(*game, ACH_POWER).unlocked, 1);
 
@@ -567,7 +570,7 @@ TEST(AchievementSaving, FailedWriteKeepsTheFileAndIsReportedOnceUntilItSucceeds)
     testing::internal::CaptureStdout();
     checkAchievements(*game);
     checkAchievements(*game);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), kFileError);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteError);
 }
 
 TEST(AchievementSaving, UnreadableFileIsKeptForTheWholeRun)

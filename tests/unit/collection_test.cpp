@@ -2,6 +2,7 @@
 
 #include "engine/savings.h"
 #include "engine/skin_bank.h"
+#include "engine/text_file.h"
 #include "frontend/achievements_screen.h"
 #include "frontend/options.h"
 #include "frontend/shop.h"
@@ -271,9 +272,9 @@ TEST_F(ShopTest, OnlyTheBuyButtonBuysTheConfirmedSkin)
     EXPECT_EQ(s.skinOwned[7], 1);
     EXPECT_EQ(s.skinPrice[7], "0");
     EXPECT_EQ(s.skinConfirmOpen, 0);
-    const auto saved = readWholeFile(kSavingsPath);
+    const TextFile saved = readTextFile(kSavingsPath);
     ASSERT_TRUE(saved);
-    EXPECT_NE(saved->find("GOLD 400\nSKIN_AVAILABLE 1 1 1 1 0 0 0 1 0"), std::string::npos);
+    EXPECT_NE(saved.bytes.find("GOLD 400\nSKIN_AVAILABLE 1 1 1 1 0 0 0 1 0"), std::string::npos);
 }
 
 TEST_F(ShopTest, TooLittleGoldKeepsTheConfirmationOpen)
@@ -328,9 +329,9 @@ TEST_F(ShopTest, ChestsDrawAtPurchaseRefundOwnedAndGrantWithASave)
         EXPECT_EQ(s.skinOwned[static_cast<std::size_t>(skin)], 1);
     }
     EXPECT_EQ(s.chestDraw[0], kNoSkin); // idle is not skin 0
-    const auto saved = readWholeFile(kSavingsPath);
+    const TextFile saved = readTextFile(kSavingsPath);
     ASSERT_TRUE(saved);
-    EXPECT_NE(saved->find(renderSavings(*game)), std::string::npos);
+    EXPECT_NE(saved.bytes.find(renderSavings(*game)), std::string::npos);
 }
 
 TEST_F(ShopTest, OneSkinChestGrantsOnlyItsSkin)

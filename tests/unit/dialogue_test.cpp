@@ -255,7 +255,8 @@ TEST(DialogueBox, MissingTagShowsAnEmptyPageThatAEnds)
     frame(*game);
     frame(*game); // drawn twice: nothing freed or missing is touched
     const std::string console = testing::internal::GetCapturedStdout();
-    EXPECT_NE(console.find("Tag introuvable\n"), std::string::npos) << console;
+    EXPECT_NE(console.find("Tag introuvable : GAP00 (../Dialogues/GAP.txt)\n"), std::string::npos)
+        << console;
     const DialogueBox& d = game->dialogue;
     EXPECT_FALSE(d.dialoguePortrait);
     EXPECT_TRUE(d.dialogueSpeaker.empty());

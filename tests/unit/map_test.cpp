@@ -867,6 +867,10 @@ TEST(MapLoading, BadEntryIsNamedAndSkippedAlone)
          "TOTAL 3\nSMALL 100 900 0\nSMALL 700 500 0\nSMALL 300",
          {true, true, false},
          "ligne 4"},
+        {"negative total",
+         "TOTAL -3\nSMALL 100 900 0\n",
+         {false, false, false},
+         "layout.txt, ligne 1 : nombre -3 hors limites, ramené à 0"},
     };
     const std::array<sfVector2f, 3> spots{sfVector2f{110.0f, 910.0f}, sfVector2f{710.0f, 510.0f},
                                           sfVector2f{310.0f, 710.0f}};

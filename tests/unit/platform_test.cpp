@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 TEST(Random, FifteenBitRangeAndFixedSeedRepeats)
 {
@@ -88,4 +88,23 @@ TEST(Loading, AMissingFileGivesAStandInAndOneLine)
         EXPECT_EQ(count("nowhere.ogg"), 1u);
     }
     EXPECT_EQ(count("nowhere.ttf"), 1u);
+}
+
+// Started from anywhere, the game works in its executable's folder, so that
+// "../Save" is its own and not one beside the folder it was started from.
+TEST(StartUp, TheGameWorksInItsExecutablesFolder)
+{
+    const std::filesystem::path executable = executablePath();
+    ASSERT_EQ(executable.filename(), "kaleidra-tests");
+    ASSERT_TRUE(std::filesystem::is_regular_file(executable));
+
+    ScratchDir elsewhere("terminal", {});
+    ASSERT_TRUE(enterGameFolder(executable.string()));
+    EXPECT_EQ(std::filesystem::current_path(), executable.parent_path());
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(enterGameFolder((elsewhere.root() / "gone" / "kaleidra").string()));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Dossier du jeu introuvable"),
+              std::string::npos);
+    EXPECT_EQ(std::filesystem::current_path(), executable.parent_path()) << "left as it was";
 }

@@ -96,6 +96,8 @@ void openFirstLevels(Game& game, int count)
 
 const std::array<int, 13> kFirstRunSkins{1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
+const std::string kWriteFailure = "erreur de sauvegarde (../Save/savings.txt)\n";
+
 } // namespace
 
 TEST(Savings, FirstRunOwnsTheFourCharactersAndWritesTheFirstFile)
@@ -271,6 +273,49 @@ TEST(Savings, UnreadableFileIsNeverWrittenOver)
     EXPECT_EQ(readText(file).rfind("GOLD 5\n", 0), 0u);
 }
 
+// A file read only in part ("GOLD 1,500" from a hand edit) is no first
+// start either: it goes aside under a name that says so, never over an
+// earlier one, and the run goes on from what could be read.
+TEST(Savings, DamagedFileIsSetAsideAndTheReadPartGoesOn)
+{
+    SaveSandbox sandbox;
+    const std::string damaged = "GOLD 1,500\nSKIN_AVAILABLE 1 1 1 1 1 0 0 0 0 0 0 0 0\n"
+                                "LAST_LEVEL_AVAILABLE 2 3\nNB_STORY_ENDED 1";
+    const std::vector<std::string> asides{"savings.illisible.txt", "savings.illisible-2.txt"};
+    for (const std::string& aside : asides) {
+        testing::internal::CaptureStdout();
+        auto game = startWith(sandbox, damaged);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Sauvegarde abîmée (ligne 1) : ../Save/savings.txt, gardée à part sous "
+                  "../Save/" +
+                      aside + " ; la partie reprend ce qui a pu être lu\n");
+        EXPECT_EQ(readText(sandbox.save() / aside), damaged);
+        EXPECT_EQ(game->gold, 0);
+        EXPECT_EQ(openPrefix(*game), 8);
+        EXPECT_EQ(game->nbStoryEnded, 1);
+        // What was read is saved at once, so the next start finds it.
+        EXPECT_EQ(readText(sandbox.save() / "savings.txt"), renderSavings(*game));
+    }
+    EXPECT_EQ(readText(sandbox.save() / asides[0]), damaged) << "an earlier one is kept";
+
+    // Where it cannot be set aside, it stays as it is for the run.
+    fs::permissions(sandbox.save(), fs::perms(0555));
+    if (access(sandbox.save().c_str(), W_OK) != 0) {
+        fs::permissions(sandbox.save(), fs::perms(0755));
+        writeText(sandbox.save() / "savings.txt", damaged);
+        fs::permissions(sandbox.save(), fs::perms(0555));
+        testing::internal::CaptureStdout();
+        auto game = startWith(sandbox, nullptr);
+        writeSavings(*game);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Sauvegarde illisible (ligne 1), elle est gardée telle quelle : "
+                  "../Save/savings.txt\n");
+        fs::permissions(sandbox.save(), fs::perms(0755));
+        EXPECT_EQ(readText(sandbox.save() / "savings.txt"), damaged);
+    }
+    fs::permissions(sandbox.save(), fs::perms(0755));
+}
+
 TEST(Savings, StartUpMakesTheFolderAndDropsTemporaryFiles)
 {
     {
@@ -308,7 +353,7 @@ TEST(Savings, FailingWritesAreReportedOnceUntilOneSucceeds)
     for (int i = 0; i < 100; ++i) {
         writeSavings(*game);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteFailure);
 
     fs::create_directory(sandbox.save());
     game->gold = 60;
@@ -321,7 +366,7 @@ TEST(Savings, FailingWritesAreReportedOnceUntilOneSucceeds)
     testing::internal::CaptureStdout();
     writeSavings(*game);
     writeSavings(*game);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteFailure);
 }
 
 TEST(Savings, AddGoldSpendsSaturatesAndSaves)
@@ -402,7 +447,7 @@ TEST(Savings, FailedWriteKeepsTheOldFile)
         game->gold = 99;
         testing::internal::CaptureStdout();
         writeSavings(*game);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "erreur de sauvegarde");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), kWriteFailure);
         EXPECT_EQ(game->gold, 99);
         if (failure == Failure::NoFolder) {
             EXPECT_FALSE(fs::exists(sandbox.save()));

@@ -123,7 +123,10 @@ TEST_F(SelectionWithoutDataTree, MissingPlayersFileSaysSoAndPanelsStillStandInAR
     testing::internal::CaptureStdout();
     loadSelectionAssets(*game);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Erreur, ne trouve pas le fichier !\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Erreur, ne trouve pas le fichier "
+                       "(../Images/SelectionPlayer/PP/Players.txt : introuvable) !\n"),
+              std::string::npos)
+        << out;
 
     const Selection& s = game->selection;
     EXPECT_EQ(s.panelSize.x, 0.0f);
