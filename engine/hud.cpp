@@ -121,9 +121,6 @@ void drawHud(Game& game)
     }
     Hud& hud = game.hud;
     sfRenderWindow* window = game.window.get();
-    // Its texts and power rings take the rasteriser's slow path: in a scene
-    // of their own, the layers under the HUD keep the fast one.
-    endScene(window);
     if (hud.showCentrePanel == 1) {
         drawSprite(hud.centrePanel, hud.centrePanelPos.x, hud.centrePanelPos.y, 0.0f, window);
         drawText(hud.centreText, hud.centrePanelPos.x - 50.0f, hud.centrePanelPos.y, 0.0f, window);

@@ -24,21 +24,10 @@ void drawLayer(const Map& map, int layer, sfRenderWindow* window)
             drawSprite(anim.frames[static_cast<std::size_t>(f)], item.x, item.y, 0.0f, window);
         }
     }
-    // Turned decor (gears) in rasteriser scenes of their own: the layers
-    // round it stay on the fast path.
-    bool turnedRun = false;
     for (const Decor& d : map.decor) {
-        if (d.layer != layer) {
-            continue;
+        if (d.layer == layer) {
+            drawSprite(d.sprite, d.x, d.y, d.angle, window);
         }
-        if ((d.angle != 0.0f) != turnedRun) {
-            endScene(window);
-            turnedRun = !turnedRun;
-        }
-        drawSprite(d.sprite, d.x, d.y, d.angle, window);
-    }
-    if (turnedRun) {
-        endScene(window);
     }
 }
 

@@ -153,10 +153,6 @@ void drawDoubleJumpWings(Game& game)
 void drawPlayers(Game& game)
 {
     sfRenderWindow* window = game.window.get();
-    // The players' frames at ties keep the fixed pipeline and send their
-    // tiles down the rasteriser's slow path: in a scene of their own, the
-    // layers under them keep the fast path.
-    endScene(window);
     if (game.state != STATE_BREAK && game.state != STATE_GALLERY) {
         for (int i = 0; i < game.nbPlayers; ++i) {
             const Player& p = game.players[static_cast<std::size_t>(i)];
@@ -176,7 +172,6 @@ void drawPlayers(Game& game)
         drawEmote(game, i);
     }
     drawPlayerAnims(game);
-    endScene(window);
 }
 
 void drawSceneHud(Game& game)
