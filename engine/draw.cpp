@@ -188,21 +188,29 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
         return;
     }
     const bool whole = showsWholeTexture(sprite);
+    const bool splitUsed = sprite.splitCells && whole && angle == 0.0f && shaded && colour.a == 255;
     // Split into cells, a turned or scaled picture would sample a few texels
     // differently along the cell edges: those are drawn whole, unless no
     // pixel centre falls near a texel's edge (the fast path's rule), and so
-    // near a cell's.
-    if (sprite.cells && whole && angle == 0.0f &&
-        ((scale.x == 1.0f && scale.y == 1.0f) || shaded)) {
-        sfVertexArray* cells = sprite.cells.get();
+    // near a cell's. Split by opaque and see-through cells, only there.
+    if (splitUsed || (sprite.cells && whole && angle == 0.0f &&
+                      ((scale.x == 1.0f && scale.y == 1.0f) || shaded))) {
+        sfVertexArray* cells = splitUsed ? sprite.splitCells.get() : sprite.cells.get();
+        const std::size_t count = sfVertexArray_getVertexCount(cells);
         if (!sameColour(sfVertexArray_getVertex(cells, 0)->color, colour)) {
-            const std::size_t count = sfVertexArray_getVertexCount(cells);
             for (std::size_t i = 0; i < count; ++i) {
                 sfVertexArray_getVertex(cells, i)->color = colour;
             }
         }
         const sfRenderStates states{sfBlendAlpha, transform, sprite.texture.get(), nullptr};
-        drawQuads(window, cells, states, shaded);
+        const sfVertex* first = sfVertexArray_getVertex(cells, 0);
+        const std::size_t solid = splitUsed ? std::min(sprite.opaqueCells, count) : 0;
+        if (solid != 0) {
+            // Opaque texels cover what is under them: blending would only
+            // read those pixels back.
+            withBlendingOff(window, [&] { drawQuadsFrom(window, first, solid, states, shaded); });
+        }
+        drawQuadsFrom(window, first + solid, count - solid, states, shaded);
         return;
     }
     const bool unblended = sprite.opaque && whole && colour.a == 255;
@@ -288,4 +296,13 @@ void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* w
     sfText_setRotation(text.get(), angle);
     useFixedPipeline();
     sfRenderWindow_drawText(window, text.get(), nullptr);
+}
+
+void endScene(sfRenderWindow* window)
+{
+    if (window == nullptr) {
+        return;
+    }
+    sfRenderWindow_setActive(window, sfTrue);
+    glFlush();
 }

@@ -28,3 +28,9 @@ void drawRectangle(const sfRectangleShape* shape, sfRenderWindow* window);
 // copies of a picture in one draw.
 void drawTriangles(const sfVertexArray* triangles, const sfTexture* texture,
                    sfRenderWindow* window);
+// Hands the draws so far to the rasteriser as a scene of their own. It
+// fills a 64 x 64 tile on its fast path only when every draw of the scene in
+// that tile is an unturned rectangle: a turned picture between two such
+// flushes sends only its own tiles of its own scene down the slow path,
+// not the layers under and over it.
+void endScene(sfRenderWindow* window);

@@ -60,11 +60,16 @@ struct SharedTexture {
 // Members are destroyed in reverse order: the sprite goes before its texture.
 // A software rasteriser pays for every pixel a sprite covers, transparent
 // ones included: a big picture with empty regions keeps the parts that hold
-// something (`cells`), and a fully opaque one is drawn without blending.
+// something (`cells`), and a fully opaque one is drawn without blending, as
+// are the cells that are.
 struct Sprite {
     SharedTexture texture;
     SpriteHandle sprite;
     VertexArrayHandle cells; // triangles in texture pixels, or none
+    // The same cells, those of opaque texels only first (`opaqueCells`
+    // vertices), for where it takes the fast path; or none.
+    VertexArrayHandle splitCells;
+    std::size_t opaqueCells = 0;
     bool opaque = false;
     std::shared_ptr<FillShaders> fill; // what it is drawn with, or none: the fixed pipeline
 
@@ -73,6 +78,8 @@ struct Sprite {
     void reset()
     {
         cells.reset();
+        splitCells.reset();
+        opaqueCells = 0;
         sprite.reset();
         texture.reset();
         opaque = false;

@@ -16,7 +16,8 @@ namespace {
 // would save less than the extra triangles cost.
 constexpr unsigned kCellMinArea = 256U * 256U;
 constexpr unsigned kCell = 32;
-// Keep the cells only when they leave out at least this share of the picture.
+// Keep the cells only when they leave out at least this share of the
+// picture, or when at least this share is opaque cells, drawn unblended.
 constexpr double kCellMinSaving = 0.2;
 // Texels of margin a trimmed picture keeps round its visible box: a screen
 // pixel of a frame drawn at a quarter of its size spans four.
@@ -36,6 +37,8 @@ struct DecodedPicture {
     ImageHandle image;
     bool opaque = false;
     std::vector<sfVertex> cells;
+    std::vector<sfVertex> splitCells;
+    std::size_t opaqueCells = 0;
     sfVector2u fileSize{0, 0}; // set when trimmed
     sfVector2u offset{0, 0};
 };
@@ -87,8 +90,38 @@ void trimToVisible(DecodedPicture& picture)
     picture.offset = sfVector2u{left, top};
 }
 
+// Runs of the cells `wanted` along each row, as quads; adds their area to
+// `area`.
+template <typename Wanted>
+void addRuns(std::vector<sfVertex>& quads, double& area, sfVector2u size, unsigned columns,
+             Wanted wanted)
+{
+    const unsigned rows = (size.y + kCell - 1) / kCell;
+    for (unsigned r = 0; r < rows; ++r) {
+        const float y0 = static_cast<float>(r * kCell);
+        const float y1 = static_cast<float>(std::min((r + 1) * kCell, size.y));
+        const std::size_t rowCells = static_cast<std::size_t>(r) * columns;
+        unsigned c = 0;
+        while (c < columns) {
+            if (!wanted(rowCells + c)) {
+                ++c;
+                continue;
+            }
+            const unsigned first = c;
+            while (c < columns && wanted(rowCells + c)) {
+                ++c;
+            }
+            const float x0 = static_cast<float>(first * kCell);
+            const float x1 = static_cast<float>(std::min(c * kCell, size.x));
+            area += static_cast<double>((x1 - x0) * (y1 - y0));
+            addQuad(quads, x0, y0, x1, y1);
+        }
+    }
+}
+
 // Looks at a decoded picture once: fully opaque, or which cells of it hold
-// any visible pixel (runs of such cells along a row become one quad).
+// any visible pixel and which only opaque ones (runs of such cells along a
+// row become one quad).
 void measureFill(DecodedPicture& picture)
 {
     const sfImage* image = picture.image.get();
@@ -100,47 +133,46 @@ void measureFill(DecodedPicture& picture)
     const unsigned columns = (size.x + kCell - 1) / kCell;
     const unsigned rows = (size.y + kCell - 1) / kCell;
     std::vector<unsigned char> used(static_cast<std::size_t>(columns) * rows, 0);
+    std::vector<unsigned char> seeThrough(used.size(), 0);
     bool opaque = true;
     for (unsigned y = 0; y < size.y; ++y) {
         const sfUint8* row = pixels + static_cast<std::size_t>(y) * size.x * 4;
-        unsigned char* usedRow = used.data() + static_cast<std::size_t>(y / kCell) * columns;
+        const std::size_t rowCells = static_cast<std::size_t>(y / kCell) * columns;
         for (unsigned x = 0; x < size.x; ++x) {
             const sfUint8 alpha = row[x * 4 + 3];
             if (alpha != 0) {
-                usedRow[x / kCell] = 1;
+                used[rowCells + x / kCell] = 1;
             }
-            opaque = opaque && alpha == 255;
+            if (alpha != 255) {
+                seeThrough[rowCells + x / kCell] = 1;
+                opaque = false;
+            }
         }
     }
     if (opaque) {
         picture.opaque = true;
         return;
     }
+    const double whole = static_cast<double>(size.x) * size.y;
     std::vector<sfVertex> quads;
     double kept = 0.0;
-    for (unsigned r = 0; r < rows; ++r) {
-        const float y0 = static_cast<float>(r * kCell);
-        const float y1 = static_cast<float>(std::min((r + 1) * kCell, size.y));
-        unsigned c = 0;
-        while (c < columns) {
-            if (used[static_cast<std::size_t>(r) * columns + c] == 0) {
-                ++c;
-                continue;
-            }
-            const unsigned first = c;
-            while (c < columns && used[static_cast<std::size_t>(r) * columns + c] != 0) {
-                ++c;
-            }
-            const float x0 = static_cast<float>(first * kCell);
-            const float x1 = static_cast<float>(std::min(c * kCell, size.x));
-            kept += static_cast<double>((x1 - x0) * (y1 - y0));
-            addQuad(quads, x0, y0, x1, y1);
-        }
-    }
-    const double whole = static_cast<double>(size.x) * size.y;
-    if (kept <= whole * (1.0 - kCellMinSaving)) {
+    addRuns(quads, kept, size, columns, [&](std::size_t cell) { return used[cell] != 0; });
+    const bool skipsEnough = kept <= whole * (1.0 - kCellMinSaving);
+    if (skipsEnough) {
         picture.cells = std::move(quads);
     }
+    std::vector<sfVertex> split;
+    double solid = 0.0;
+    addRuns(split, solid, size, columns,
+            [&](std::size_t cell) { return used[cell] != 0 && seeThrough[cell] == 0; });
+    if (solid == 0.0 || (!skipsEnough && solid < whole * kCellMinSaving)) {
+        return;
+    }
+    picture.opaqueCells = split.size();
+    double rest = 0.0;
+    addRuns(split, rest, size, columns,
+            [&](std::size_t cell) { return used[cell] != 0 && seeThrough[cell] != 0; });
+    picture.splitCells = std::move(split);
 }
 
 // Safe on any thread: touches no GL object.
@@ -173,14 +205,22 @@ Sprite spriteOn(std::shared_ptr<sfTexture> texture, const PictureCache::Entry& e
     result.sprite.reset(sfSprite_create());
     result.texture.handle = std::move(texture);
     result.opaque = entry.opaque;
+    result.opaqueCells = entry.opaqueCells;
     result.fill = cache.fill;
-    if (entry.cells) {
-        // Each sprite has its own copy: drawing sets the vertices' colour.
-        result.cells.reset(sfVertexArray_create());
-        sfVertexArray_setPrimitiveType(result.cells.get(), sfTriangles);
-        for (const sfVertex& vertex : *entry.cells) {
-            sfVertexArray_append(result.cells.get(), vertex);
+    // Each sprite has its own copy: drawing sets the vertices' colour.
+    const auto copyOf = [](const std::vector<sfVertex>& vertices) {
+        VertexArrayHandle copy(sfVertexArray_create());
+        sfVertexArray_setPrimitiveType(copy.get(), sfTriangles);
+        for (const sfVertex& vertex : vertices) {
+            sfVertexArray_append(copy.get(), vertex);
         }
+        return copy;
+    };
+    if (entry.cells) {
+        result.cells = copyOf(*entry.cells);
+    }
+    if (entry.splitCells) {
+        result.splitCells = copyOf(*entry.splitCells);
     }
     sfSprite_setTexture(result.sprite.get(), result.texture.get(), sfTrue);
     const bool trimmed = entry.fileSize.x != 0;
@@ -258,6 +298,12 @@ Sprite spriteFromPicture(Game& game, const std::string& path, bool trim, Decoded
     entry.cells.reset();
     if (!picture.cells.empty()) {
         entry.cells = std::make_shared<const std::vector<sfVertex>>(std::move(picture.cells));
+    }
+    entry.splitCells.reset();
+    entry.opaqueCells = picture.opaqueCells;
+    if (!picture.splitCells.empty()) {
+        entry.splitCells =
+            std::make_shared<const std::vector<sfVertex>>(std::move(picture.splitCells));
     }
     return spriteOn(texture.handle, entry, game.pictures, originMode);
 }

@@ -486,6 +486,7 @@ void drawHubDecor(Game& game)
 
     hub.gearTime += game.dt;
     const float t = hub.gearTime;
+    endScene(window);
     for (int i = 0; i < 2; ++i) {
         const float turn = 90.0f * static_cast<float>(i);
         const float x = hub.gearPos.x + 640.0f * static_cast<float>(i);
@@ -494,7 +495,11 @@ void drawHubDecor(Game& game)
         drawSprite(hub.pictures.portalRings[1], x, y, turn + 30.0f * t, window);
         drawSprite(hub.pictures.portalRings[2], x, y, turn - 60.0f * t, window);
         drawSprite(hub.pictures.portalRings[3], x, y, turn + 15.0f * t, window);
-        drawSprite(hub.pictures.portalStairs, x, y, 0.0f, window);
+    }
+    endScene(window);
+    for (int i = 0; i < 2; ++i) {
+        const float x = hub.gearPos.x + 640.0f * static_cast<float>(i);
+        drawSprite(hub.pictures.portalStairs, x, hub.gearPos.y, 0.0f, window);
     }
 
     // The story and the tournament stand in the large frames.

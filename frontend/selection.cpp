@@ -125,10 +125,12 @@ void drawSelectionScreen(Game& game)
     Selection& s = game.selection;
     sfRenderWindow* window = game.window.get();
     drawSprite(game.selectionBackground, 0.0f, 0.0f, 0.0f, window);
+    endScene(window);
     for (std::size_t k = 0; k < kSelectionDecor; ++k) {
         drawSprite(s.pictures.selectionDecor[k], s.selectionDecorPos[k].x, s.selectionDecorPos[k].y,
                    s.selectionDecorAngle[k], window);
     }
+    endScene(window);
     for (int k = 0; k < game.nbPlayers; ++k) {
         const Player& p = game.players[static_cast<std::size_t>(k)];
         const sfVector2f at = s.panelPos[static_cast<std::size_t>(k)];

@@ -155,10 +155,15 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
     // drawn 50 px up so that both show in the small window.
     ImageHandle sparse(sfImage_createFromColor(320, 256, sfColor{0, 0, 0, 0}));
     ImageHandle solid(sfImage_createFromColor(320, 256, sfColor{0, 0, 0, 255}));
+    // No empty cell, but mostly opaque ones: those drawn unblended.
+    ImageHandle dense(sfImage_createFromColor(320, 256, sfColor{0, 0, 0, 255}));
     for (unsigned y = 0; y < 256; ++y) {
         for (unsigned x = 0; x < 320; ++x) {
             const sfColor shade{static_cast<sfUint8>(x * 2), 90, static_cast<sfUint8>(y), 255};
             sfImage_setPixel(solid.get(), x, y, shade);
+            sfImage_setPixel(dense.get(), x, y,
+                             sfColor{shade.r, shade.g, shade.b,
+                                     static_cast<sfUint8>(x > 40 && x < 70 ? 90 + y / 4 : 255)});
             if (x < 96 && y < 96) {
                 sfImage_setPixel(sparse.get(), x, y, shade);
             } else if (x >= 224 && y >= 128) {
@@ -178,12 +183,17 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
         sfRenderWindow_drawSprite(game->window.get(), sparsePlain.get(), nullptr);
     };
     const auto blendedBefore = shoot(drawSparsePlain);
-    for (const sfImage* picture : {sparse.get(), solid.get()}) {
-        const std::string path =
-            (scratch.root() / (picture == solid.get() ? "solid.png" : "sparse.png")).string();
+    for (const sfImage* picture : {sparse.get(), solid.get(), dense.get()}) {
+        const std::string name = picture == solid.get()   ? "solid.png"
+                                 : picture == dense.get() ? "dense.png"
+                                                          : "sparse.png";
+        const std::string path = (scratch.root() / name).string();
         ASSERT_TRUE(sfImage_saveToFile(picture, path.c_str()));
         const Sprite drawn = createSprite(*game, path, ORIGIN_TOP_LEFT);
-        ASSERT_TRUE(picture == solid.get() ? drawn.opaque : static_cast<bool>(drawn.cells));
+        ASSERT_EQ(drawn.opaque, picture == solid.get());
+        ASSERT_EQ(static_cast<bool>(drawn.cells), picture == sparse.get());
+        // Its opaque cells apart, where it takes the fast path.
+        ASSERT_EQ(drawn.opaqueCells != 0 && drawn.splitCells, picture != solid.get());
         TextureHandle whole(sfTexture_createFromImage(picture, nullptr));
         SpriteHandle plain(sfSprite_create());
         sfSprite_setTexture(plain.get(), whole.get(), sfTrue);
