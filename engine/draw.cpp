@@ -142,6 +142,146 @@ void drawQuadsFrom(sfRenderWindow* window, const sfVertex* quads, std::size_t co
     drawInPieces(window, cut.data(), cut.size(), placed);
 }
 
+// Shifts, in pixels, that take a picture drawn at a tie clear of it (by the
+// fast path's margin at scales down to a quarter), the smallest first.
+constexpr std::array<float, 3> kTieNudges{1.0f / 32.0f, -1.0f / 32.0f, 1.0f / 16.0f};
+
+// Screen cells a turned picture is drawn over, in the view's units: small
+// enough to leave out most of a ring's empty middle.
+constexpr float kTurnedCell = 16.0f;
+// The most of its cells a picture drawn turned over its cells may use.
+constexpr double kTurnedMaxUsed = 0.85;
+// The texture's cells (pictures.cpp measures them in 32 x 32 texels).
+constexpr float kTextureCell = 32.0f;
+
+// Whether any texture cell the box [x0, x1] x [y0, y1] (texels) reaches holds
+// a visible texel; the texture's own box when its cells are not known.
+bool reachesUsedCell(const Sprite& sprite, sfVector2u size, float x0, float y0, float x1, float y1)
+{
+    const auto w = static_cast<float>(size.x);
+    const auto h = static_cast<float>(size.y);
+    if (x1 <= 0.0f || y1 <= 0.0f || x0 >= w || y0 >= h) {
+        return false;
+    }
+    if (!sprite.usedCells || sprite.usedColumns == 0) {
+        return true;
+    }
+    const std::vector<unsigned char>& used = *sprite.usedCells;
+    const unsigned rows = static_cast<unsigned>(used.size()) / sprite.usedColumns;
+    const auto cell = [](float v, unsigned count) {
+        return std::min(count - 1, static_cast<unsigned>(std::max(0.0f, v) / kTextureCell));
+    };
+    const unsigned c0 = cell(x0, sprite.usedColumns);
+    const unsigned c1 = cell(x1, sprite.usedColumns);
+    const unsigned r0 = cell(y0, rows);
+    const unsigned r1 = cell(y1, rows);
+    for (unsigned r = r0; r <= r1; ++r) {
+        for (unsigned c = c0; c <= c1; ++c) {
+            if (used[static_cast<std::size_t>(r) * sprite.usedColumns + c] != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether a turned picture's visible cells leave out enough of it to pay
+// for the cells round its edges that its two triangles would not cover.
+bool mostlyEmptyCells(const Sprite& sprite)
+{
+    if (!sprite.usedCells || sprite.usedCells->empty()) {
+        return false;
+    }
+    const std::vector<unsigned char>& used = *sprite.usedCells;
+    const auto kept = static_cast<double>(std::count(used.begin(), used.end(), 1));
+    return kept <= kTurnedMaxUsed * static_cast<double>(used.size());
+}
+
+// A turned picture as unturned screen rectangles whose texels turn instead,
+// over only the screen cells its visible texels reach (the rasteriser still
+// fills them on its general path: its fast one steps along the axes only).
+// Each pixel centre samples the texel it did, but for rounding at a near
+// tie. Past the picture's edges the texture (never repeated) is clamped to
+// its border, which must be transparent.
+void drawTurned(const Sprite& sprite, const sfTransform& transform, sfColor colour,
+                const sfFloatRect& area, sfVector2f viewCorner, sfRenderWindow* window)
+{
+    const sfVector2u size = sfTexture_getSize(sprite.texture.get());
+    const auto w = static_cast<float>(size.x);
+    const auto h = static_cast<float>(size.y);
+    float left = area.left + area.width;
+    float top = area.top + area.height;
+    float right = area.left;
+    float bottom = area.top;
+    for (const sfVector2f local :
+         {sfVector2f{0, 0}, sfVector2f{w, 0}, sfVector2f{w, h}, sfVector2f{0, h}}) {
+        const sfVector2f p = sfTransform_transformPoint(&transform, local);
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    left = std::max(left, area.left);
+    top = std::max(top, area.top);
+    right = std::min(right, area.left + area.width);
+    bottom = std::min(bottom, area.top + area.height);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    const sfTransform inverse = sfTransform_getInverse(&transform);
+    const auto texel = [&](float x, float y) {
+        return sfTransform_transformPoint(&inverse, sfVector2f{x, y});
+    };
+    // Cells on the window's pixel grid.
+    const auto gridStart = [](float from, float corner) {
+        return corner + std::floor((from - corner) / kTurnedCell) * kTurnedCell;
+    };
+    std::vector<sfVertex> quads;
+    const auto addRun = [&](float x0, float y0, float x1, float y1) {
+        const auto v = [&](float x, float y) { return sfVertex{{x, y}, colour, texel(x, y)}; };
+        quads.insert(quads.end(),
+                     {v(x0, y0), v(x1, y0), v(x1, y1), v(x0, y0), v(x1, y1), v(x0, y1)});
+    };
+    for (float y = gridStart(top, viewCorner.y); y < bottom; y += kTurnedCell) {
+        const float y0 = std::max(y, top);
+        const float y1 = std::min(y + kTurnedCell, bottom);
+        float runFrom = 0.0f;
+        bool inRun = false;
+        float x = gridStart(left, viewCorner.x);
+        for (; x < right; x += kTurnedCell) {
+            const float x0 = std::max(x, left);
+            const float x1 = std::min(x + kTurnedCell, right);
+            float tx0 = w;
+            float ty0 = h;
+            float tx1 = 0.0f;
+            float ty1 = 0.0f;
+            for (const sfVector2f t :
+                 {texel(x0, y0), texel(x1, y0), texel(x1, y1), texel(x0, y1)}) {
+                tx0 = std::min(tx0, t.x);
+                ty0 = std::min(ty0, t.y);
+                tx1 = std::max(tx1, t.x);
+                ty1 = std::max(ty1, t.y);
+            }
+            const bool used = reachesUsedCell(sprite, size, tx0, ty0, tx1, ty1);
+            if (used && !inRun) {
+                runFrom = x0;
+                inRun = true;
+            } else if (!used && inRun) {
+                addRun(runFrom, y0, x0, y1);
+                inRun = false;
+            }
+        }
+        if (inRun) {
+            addRun(runFrom, y0, right, y1);
+        }
+    }
+    if (quads.empty()) {
+        return;
+    }
+    const sfRenderStates states{sfBlendAlpha, sfTransform_Identity, sprite.texture.get(), nullptr};
+    drawInPieces(window, quads.data(), quads.size(), states);
+}
+
 // Whether the picture is drawn with the fill shaders (linear_fill.h): on the
 // rasteriser's fast path where it is unturned.
 bool withFillShader(const Sprite& sprite, const sfTransform& transform, sfVector2f scale,
@@ -179,8 +319,35 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
     if (scale.x == 0.0f || scale.y == 0.0f) {
         return; // covers no pixel (an emote before it grows)
     }
-    const sfTransform transform = sfSprite_getTransform(sprite.get());
-    const bool shaded = withFillShader(sprite, transform, scale, angle, window);
+    sfTransform transform = sfSprite_getTransform(sprite.get());
+    if (angle != 0.0f && sprite.fill && sprite.texture && sprite.clearBorder &&
+        showsWholeTexture(sprite) && mostlyEmptyCells(sprite)) {
+        const std::optional<sfFloatRect> area = drawnArea(window);
+        if (area) {
+            useFillShader(sprite.fill.get(), colour);
+            drawTurned(sprite, transform, colour, *area, *pixelExactView(window), window);
+            return;
+        }
+    }
+    bool shaded = withFillShader(sprite, transform, scale, angle, window);
+    if (!shaded && angle == 0.0f && sprite.fill) {
+        // At a tie (a pixel centre on a texel's edge) the fast and the slow
+        // path pick different texels, and the picture would tear at a tile's
+        // edge. A few hundredths of a pixel off, every pixel centre picks one
+        // texel on both: the tie's neighbour at most, the same picture.
+        for (const float nudge : kTieNudges) {
+            sfSprite_setPosition(sprite.get(), sfVector2f{x + nudge, y + nudge});
+            transform = sfSprite_getTransform(sprite.get());
+            shaded = withFillShader(sprite, transform, scale, angle, window);
+            if (shaded) {
+                break;
+            }
+        }
+        if (!shaded) {
+            sfSprite_setPosition(sprite.get(), sfVector2f{x, y});
+            transform = sfSprite_getTransform(sprite.get());
+        }
+    }
     useFillShader(shaded ? sprite.fill.get() : nullptr, colour);
     // The stand-in of a missing picture draws nothing: its file was named
     // once when it was made, not again at every frame.

@@ -3,7 +3,7 @@
 #include "engine/dialogue.h"
 #include "engine/game.h"
 
-void pollEvents(Game& game, EventHandler handler)
+void pollEvents(Game& game, EventHandler handler, bool everyEvent)
 {
     const int state = game.state;
     sfEvent event;
@@ -11,7 +11,11 @@ void pollEvents(Game& game, EventHandler handler)
         if (event.type == sfEvtClosed) {
             exitGame(game, 0);
         }
-        const std::optional<PadEvent> decoded = decodePadEvent(event);
+        std::optional<PadEvent> decoded = decodePadEvent(event);
+        if (!decoded && everyEvent) {
+            decoded = PadEvent{};
+            decoded->other = true;
+        }
         if (decoded && handler != nullptr) {
             handler(game, *decoded);
         }
@@ -42,7 +46,7 @@ void handleEvents(Game& game)
         return;
     }
     const ScreenEntry& screen = tables.screens[static_cast<std::size_t>(game.state)];
-    pollEvents(game, screen.events);
+    pollEvents(game, screen.events, screen.seesEveryEvent);
     if (screen.afterEvents != nullptr) {
         screen.afterEvents(game);
     }

@@ -14,4 +14,4 @@ void handleEvents(Game& game);
 // Reads the queue: a window-close ends the game, every controller event
 // goes to `handler` (which may be empty). Stops after a handler changed the
 // state or started a transition; the rest waits for the next frame.
-void pollEvents(Game& game, EventHandler handler);
+void pollEvents(Game& game, EventHandler handler, bool everyEvent = false);

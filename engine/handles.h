@@ -8,6 +8,7 @@
 #include <SFML/System.h>
 
 #include <memory>
+#include <vector>
 
 namespace detail {
 template <class T, void (*Destroy)(T*)> struct Deleter {
@@ -71,6 +72,14 @@ struct Sprite {
     VertexArrayHandle splitCells;
     std::size_t opaqueCells = 0;
     bool opaque = false;
+    // Every texel of the texture's outer rows and columns is fully
+    // transparent: sampled past its edges (clamped) it draws nothing.
+    bool clearBorder = false;
+    // Which 32 x 32 cells of the texture hold a visible texel, row by row
+    // (`usedColumns` a row), or none: for turned pictures, drawn over the
+    // screen cells those reach.
+    std::shared_ptr<const std::vector<unsigned char>> usedCells;
+    unsigned usedColumns = 0;
     std::shared_ptr<FillShaders> fill; // what it is drawn with, or none: the fixed pipeline
 
     sfSprite* get() const { return sprite.get(); }
@@ -83,6 +92,9 @@ struct Sprite {
         sprite.reset();
         texture.reset();
         opaque = false;
+        clearBorder = false;
+        usedCells.reset();
+        usedColumns = 0;
         fill.reset();
     }
 };

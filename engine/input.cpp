@@ -186,6 +186,10 @@ void movePlayerWithStick(Game& game, int i)
         if (p.vy == 0.0f && inPlay(game) && isSolidAt(game, probeX, p.y) != 0) {
             p.vx = 0.0f;
         }
+        // The hub's background follows player 0's walk while the camera scrolls.
+        if (i == 0 && game.state == STATE_MENU && game.hub.hubScrolling == 1) {
+            game.hub.hubBackgroundX += (right ? kHubParallaxRate : -kHubParallaxRate) * game.dt;
+        }
     } else {
         p.vx = 0.0f;
         if (p.vy == 0.0f && p.attacking == 0 && p.guardState == 0) {

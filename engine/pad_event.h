@@ -21,6 +21,9 @@ struct PadEvent {
     // also needs the way back to rest.
     int axis = -1;
     float position = 0.0f;
+    // Neither a press nor a move (a release, a window event): only a screen
+    // that asks for every polled event is handed these.
+    bool other = false;
 };
 
 PadButton padButtonNamed(unsigned button);

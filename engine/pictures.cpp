@@ -39,9 +39,36 @@ struct DecodedPicture {
     std::vector<sfVertex> cells;
     std::vector<sfVertex> splitCells;
     std::size_t opaqueCells = 0;
+    bool clearBorder = false;
+    std::vector<unsigned char> usedCells; // by 32 x 32 cell, row by row
+    unsigned usedColumns = 0;
     sfVector2u fileSize{0, 0}; // set when trimmed
     sfVector2u offset{0, 0};
 };
+
+// Whether every texel of the outer rows and columns is fully transparent.
+bool hasClearBorder(const sfImage* image)
+{
+    const sfVector2u size = sfImage_getSize(image);
+    if (size.x == 0 || size.y == 0) {
+        return false;
+    }
+    const sfUint8* pixels = sfImage_getPixelsPtr(image);
+    const auto alphaAt = [&](unsigned x, unsigned y) {
+        return pixels[(static_cast<std::size_t>(y) * size.x + x) * 4 + 3];
+    };
+    for (unsigned x = 0; x < size.x; ++x) {
+        if (alphaAt(x, 0) != 0 || alphaAt(x, size.y - 1) != 0) {
+            return false;
+        }
+    }
+    for (unsigned y = 0; y < size.y; ++y) {
+        if (alphaAt(0, y) != 0 || alphaAt(size.x - 1, y) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Cuts a decoded picture down to the box of its visible pixels. The texels
 // kept are the same ones, placed where they were; what is cut was fully
@@ -125,6 +152,7 @@ void addRuns(std::vector<sfVertex>& quads, double& area, sfVector2u size, unsign
 void measureFill(DecodedPicture& picture)
 {
     const sfImage* image = picture.image.get();
+    picture.clearBorder = hasClearBorder(image);
     const sfVector2u size = sfImage_getSize(image);
     if (size.x * size.y < kCellMinArea) {
         return;
@@ -152,6 +180,10 @@ void measureFill(DecodedPicture& picture)
     if (opaque) {
         picture.opaque = true;
         return;
+    }
+    if (picture.clearBorder) {
+        picture.usedCells = used;
+        picture.usedColumns = columns;
     }
     const double whole = static_cast<double>(size.x) * size.y;
     std::vector<sfVertex> quads;
@@ -206,6 +238,9 @@ Sprite spriteOn(std::shared_ptr<sfTexture> texture, const PictureCache::Entry& e
     result.texture.handle = std::move(texture);
     result.opaque = entry.opaque;
     result.opaqueCells = entry.opaqueCells;
+    result.clearBorder = entry.clearBorder;
+    result.usedCells = entry.usedCells;
+    result.usedColumns = entry.usedColumns;
     result.fill = cache.fill;
     // Each sprite has its own copy: drawing sets the vertices' colour.
     const auto copyOf = [](const std::vector<sfVertex>& vertices) {
@@ -301,6 +336,13 @@ Sprite spriteFromPicture(Game& game, const std::string& path, bool trim, Decoded
     }
     entry.splitCells.reset();
     entry.opaqueCells = picture.opaqueCells;
+    entry.clearBorder = picture.clearBorder;
+    entry.usedColumns = picture.usedColumns;
+    entry.usedCells.reset();
+    if (!picture.usedCells.empty()) {
+        entry.usedCells =
+            std::make_shared<const std::vector<unsigned char>>(std::move(picture.usedCells));
+    }
     if (!picture.splitCells.empty()) {
         entry.splitCells =
             std::make_shared<const std::vector<sfVertex>>(std::move(picture.splitCells));

@@ -27,6 +27,9 @@ struct PictureCache {
         // The cells split by opaque and see-through ones, the opaque first.
         std::shared_ptr<const std::vector<sfVertex>> splitCells;
         std::size_t opaqueCells = 0;
+        bool clearBorder = false;
+        std::shared_ptr<const std::vector<unsigned char>> usedCells;
+        unsigned usedColumns = 0;
         // A trimmed picture: the file's size and where the texture sits in it.
         sfVector2u fileSize{0, 0};
         sfVector2u offset{0, 0};

@@ -28,9 +28,10 @@ bool playRulesOpen(const Game& game, const PlayFrameKind& kind)
 void playEvents(Game& game, const PlayFrameKind& kind)
 {
     // No event is read during the start countdown, and none once the mode
-    // has written its next screen: this frame's buttons are not the next
-    // screen's.
-    if (playCountdownOver(game, kind) && playLoopRunning(game, kind)) {
+    // has written its next screen or finished: this frame's buttons are not
+    // the next screen's.
+    if (playCountdownOver(game, kind) && playLoopRunning(game, kind) &&
+        game.levelFlags.finished == 0) {
         handleEvents(game);
     }
 }
@@ -47,6 +48,11 @@ void playFrame(Game& game, const PlayMode& mode, const PlayFrameKind& kind)
     if (mode.rules != nullptr && playRulesOpen(game, kind)) {
         mode.rules(game);
     }
+    // After the rules, so that a mode knocking out the players carried off
+    // a side does so first.
+    if (playRulesOpen(game, kind)) {
+        keepPlayersOnScreen(game);
+    }
     if (mode.everyFrame != nullptr) {
         mode.everyFrame(game);
     }
@@ -57,7 +63,7 @@ void playFrame(Game& game, const PlayMode& mode, const PlayFrameKind& kind)
     if (mode.beforeScene != nullptr) {
         mode.beforeScene(game);
     }
-    drawScene(game);
+    drawScene(game, mode.overPlayers);
     if (mode.afterScene != nullptr) {
         mode.afterScene(game);
     }

@@ -4,7 +4,8 @@
 // runs them in the order every round and level shares:
 //
 //   [start countdown clock] pads, updateFrame, rules (when open), clear,
-//   [the level's map], beforeScene, drawScene (with the mode's overlay),
+//   [the level's map], beforeScene, drawScene (with the mode's overlay and,
+//   before the pause, the dialogue box and the wipe, its overPlayers),
 //   afterScene, [start countdown], [end countdown], display, events.
 
 #include "engine/game_state.h"
@@ -44,9 +45,10 @@ void runPlayLoop(Game& game, const PlayMode& mode, const PlayFrameKind& kind);
 void runPlayMode(Game& game, const PlayMode& mode, const PlayFrameKind& kind);
 
 // The four flags of one story level's run, cleared when its loop starts.
+// A round uses `finished` alone: it ended without a closing wipe.
 struct LevelFlags {
     short ended = 0;    // the loss or the win dialogue has been opened
     short won = 0;      // it was the win
     short closing = 0;  // the closing wipe has started
-    short finished = 0; // the wipe covers the screen: the loop ends
+    short finished = 0; // the wipe covers the screen: the loop ends after this frame
 };

@@ -94,9 +94,9 @@ void usePower(Game& game, int playerIndex, int powerType)
     if (powerType >= 0 && powerType < static_cast<int>(game.progressFlags.powerUsed.size())) {
         game.progressFlags.powerUsed[static_cast<std::size_t>(powerType)] = 1;
     }
-    const int ran = runActivation(game, playerIndex, powerType);
-    // The shockwave is instant: a power already running keeps its time.
-    if (ran >= 0 && ran != POWER_SHOCKWAVE) {
+    // Every use starts the power's time again; a shockwave's is 0, so it
+    // also ends the power that was running.
+    if (runActivation(game, playerIndex, powerType) >= 0) {
         player.powerTimer = player.powerDuration;
     }
 }
@@ -128,15 +128,13 @@ void activateDoubleJump(Game& game, int playerIndex)
     player.wingsAnimTimer = 0.0f;
 }
 
-// powerDuration is left alone: the shockwave is over at once, and a power
-// still running keeps its time and its HUD ring (which draws nothing for a
-// zero duration in any case).
 void activateShockwave(Game& game, int playerIndex)
 {
     Player& source = playerAt(game, playerIndex);
     playSound(game.powerFx.shockwaveSound);
     source.shockwaveAnimTimer = 0.0f;
     source.shockwaveAnimOn = 1;
+    source.powerDuration = 0.0f; // instant: no time, no ring
     for (int j = 0; j < game.nbPlayers; ++j) {
         Player& other = playerAt(game, j);
         if (j == playerIndex || other.shieldOn != 0 || other.guardState == 1) {

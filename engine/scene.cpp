@@ -179,7 +179,7 @@ void drawSceneHud(Game& game)
     drawHud(game);
 }
 
-void drawScene(Game& game)
+void drawScene(Game& game, void (*overPlayers)(Game&))
 {
     const GameStep decor =
         game.state >= 0 && game.state < kStateCount
@@ -224,6 +224,9 @@ void drawScene(Game& game)
         }
         drawSceneHud(game);
         drawPowerEffects(game);
+        if (overPlayers != nullptr) {
+            overPlayers(game);
+        }
         break;
     default:
         break;

@@ -50,6 +50,7 @@ struct ScreenEntry {
     bool (*holds)(const Game&) = nullptr;
     ScreenFrame frame{};
     EventHandler events = nullptr;  // one decoded event at a time
+    bool seesEveryEvent = false;    // also the releases and window events, as `other`
     GameStep afterEvents = nullptr; // polled input, once the queue has been read
     GameStep sceneDecor = nullptr;  // the screen's own layer inside drawScene
     // The states whose frames are the play frame's (a round, a level): the
@@ -69,6 +70,7 @@ struct PlayMode {
     GameStep overlay = nullptr;               // drawScene's layer of the current mini-game
     bool playersOverOverlay = false;          // the players stand in front of the overlay
     GameStep afterScene = nullptr;            // drawn over the scene, under the countdowns
+    GameStep overPlayers = nullptr;           // over players and HUD; under pause, dialogue, wipe
     float (*timeLeft)(const Game&) = nullptr; // timed modes: the end countdown from 5 s
     EventHandler events = nullptr;            // the mode's own buttons, after the players' ones
     GameStep destroy = nullptr;

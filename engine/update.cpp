@@ -136,6 +136,16 @@ void updateHubGravity(Game& game)
     }
 }
 
+void keepPlayersOnScreen(Game& game)
+{
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        Player& p = game.players[static_cast<std::size_t>(i)];
+        if (p.dead == 0) {
+            p.x = std::clamp(p.x, 0.0f, static_cast<float>(kWorldWidth));
+        }
+    }
+}
+
 void updateFrame(Game& game)
 {
     checkAchievements(game);

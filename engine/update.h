@@ -12,6 +12,10 @@ void updateGravity(Game& game);
 void updatePlayersPhysics(Game& game);
 void updateAttackTimers(Game& game);
 void updateHubGravity(Game& game);
+// Rounds and levels: every living player's centre back inside the screen's
+// sides. Nothing else stops a walk off the side, and a player out there
+// would never come back (a fall puts him back at the same x).
+void keepPlayersOnScreen(Game& game);
 
 // Landing test of one player in a round or level: sweeps every pixel line
 // his feet cross this frame.

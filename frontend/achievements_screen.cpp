@@ -11,23 +11,6 @@
 namespace {
 
 constexpr float kIconPitch = 150.0f;
-// The icons are cut square from the left end of each picture, where the
-// emblem sits, and shown this big so that the grid keeps a gap.
-constexpr float kIconShown = 90.0f;
-
-void squareIcon(Sprite& icon)
-{
-    const sfVector2u size = spriteTextureSize(icon);
-    if (size.y == 0) {
-        return;
-    }
-    const int side = static_cast<int>(size.x < size.y ? size.x : size.y);
-    sfSprite_setTextureRect(icon.get(), sfIntRect{0, 0, side, side});
-    const float half = static_cast<float>(side) / 2.0f;
-    sfSprite_setOrigin(icon.get(), sfVector2f{half, half});
-    const float scale = kIconShown / static_cast<float>(side);
-    sfSprite_setScale(icon.get(), sfVector2f{scale, scale});
-}
 
 } // namespace
 
@@ -71,8 +54,6 @@ void initAchievementsScreen(Game& game)
         const std::string stem = "../Images/Success/Icons/" + std::to_string(k);
         a.iconUnlocked = createSprite(game, stem + "Success.jpg", ORIGIN_CENTRE);
         a.iconLocked = createSprite(game, stem + ".jpg", ORIGIN_CENTRE);
-        squareIcon(a.iconUnlocked);
-        squareIcon(a.iconLocked);
         const sfVector2f at = achievementGridPos(k);
         a.iconX = at.x;
         a.iconY = at.y;

@@ -41,9 +41,10 @@ bool owned(const Game& game, int skin)
            game.shop.skinOwned[static_cast<std::size_t>(skin)] == 1;
 }
 
+// The closing wipe goes over the scene: the players stand at their spots.
 void leaveGallery(Game& game)
 {
-    runClosingSequence(game, STATE_MENU, false);
+    runClosingSequence(game, STATE_MENU);
 }
 
 } // namespace
@@ -165,9 +166,9 @@ void initGallery(Game& game)
     }
     g.galleryTabCursor = 0;
     g.arrowHighlight = {0, 0};
-    g.galleryConfirmed = {0, 0, 0, 0};
     if (game.achievements[ACH_VEXO].unlocked == 1) {
         game.shop.skinOwned[6] = 1;
+        game.shop.skinPrice[6] = "0";
     }
     g.blinkTimer = {0.0f, 0.0f, 0.0f, 0.0f};
 }

@@ -15,7 +15,7 @@
 #include "engine/text_file.h"
 #include "engine/update.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -58,12 +58,8 @@ constexpr std::array<int, kPortalCount> kDetectionOrder{
 constexpr float kAchievementsWindowShift = 150.0f;
 
 constexpr float kHubLeftCentre = 960.0f;
-constexpr float kHubSpawnCentre = 1920.0f; // the camera on player 0's spawn
 constexpr float kHubRightCentre = 2880.0f;
-// The stick used to push the background 50 px/s while player 0 walked at
-// full speed; tied to the camera, a full-speed walk shifts it just as far.
-constexpr float kParallaxRate = 50.0f;
-constexpr float kFullSpeedWalk = 100.0f * kBaseSpeed;
+constexpr float kHubViewHalfWidth = 960.0f;
 
 constexpr float kArtBobTop = 47.5f;
 constexpr float kArtBobBottom = 173.5f;
@@ -82,8 +78,12 @@ constexpr std::array<SecretPad, 8> kSecretPad{{{sfJoystickPovY, 1.0f},
                                                {sfJoystickPovX, -1.0f},
                                                {sfJoystickPovX, 1.0f}}};
 constexpr std::array<PadButton, 2> kSecretButtons{PadButton::B, PadButton::A};
-// A D-pad axis this close to 0 is released.
-constexpr float kPadRest = 50.0f;
+// A direction counts beyond half-way.
+constexpr float kPadSide = 50.0f;
+// How long a step holds the next back: a D-pad step until the pad has been
+// let go, a button step a little longer.
+constexpr float kPadStepHold = 0.01f;
+constexpr float kButtonStepHold = 0.2f;
 
 constexpr std::array<const char*, kMenuPictureCount> kMenuTypes{
     "BACKGROUND",     "MIDDLEGROUND", "FOREGROUND", "CADRE",   "JOUER_HISTOIRE",
@@ -310,37 +310,44 @@ float hubCameraX(float playerX, bool& scrolling)
     return playerX;
 }
 
-float hubParallaxX(float cameraX)
+float hubBackgroundCovering(float backgroundX, float cameraX, float width)
 {
-    // Tied to the camera, not to stick time; 0 with the camera on the spawn,
-    // where leaving the selection puts the background.
-    return (cameraX - kHubSpawnCentre) * kParallaxRate / kFullSpeedWalk;
+    const float viewLeft = cameraX - kHubViewHalfWidth;
+    const float viewRight = cameraX + kHubViewHalfWidth;
+    if (width < viewRight - viewLeft) {
+        return backgroundX;
+    }
+    return std::clamp(backgroundX, viewRight - width, viewLeft);
 }
 
-unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const PadEvent& event)
+bool advanceSecretCode(unsigned char& step, float& timer, sfVector2f dpad, PadButton pressed,
+                       float dt)
 {
-    if (event.axis >= 0) {
-        if (event.pad != 0 || (event.axis != sfJoystickPovX && event.axis != sfJoystickPovY)) {
-            return step;
-        }
-        float& last = event.axis == sfJoystickPovX ? pad.x : pad.y;
-        const bool fromRest = std::fabs(last) < kPadRest;
-        last = event.position;
-        if (step < kSecretPad.size() && fromRest) {
-            const SecretPad& want = kSecretPad[step];
-            // Beyond half-way counts: pads that never report a full 100 still work.
-            if (event.axis == want.axis && event.position * want.side > 50.0f) {
-                return static_cast<unsigned char>(step + 1);
-            }
-        }
-        return step;
+    if (timer > 0.0f && dpad.x == 0.0f && dpad.y == 0.0f) {
+        timer = std::max(timer - dt, 0.0f);
     }
-    if (event.button != PadButton::None && step >= kSecretPad.size() && step < kSecretSteps) {
-        const PadButton want = kSecretButtons[step - kSecretPad.size()];
-        return event.button == want ? static_cast<unsigned char>(step + 1)
-                                    : static_cast<unsigned char>(0);
+    if (timer > 0.0f || step >= kSecretSteps) {
+        return false;
     }
-    return step;
+    if (step < kSecretPad.size()) {
+        const SecretPad& want = kSecretPad[step];
+        const float reading = want.axis == sfJoystickPovX ? dpad.x : dpad.y;
+        if (reading * want.side > kPadSide) {
+            ++step;
+            timer = kPadStepHold;
+        }
+        return false;
+    }
+    if (pressed == PadButton::None) {
+        return false;
+    }
+    if (pressed != kSecretButtons[step - kSecretPad.size()]) {
+        step = 0;
+        return false;
+    }
+    ++step;
+    timer = kButtonStepHold;
+    return step == kSecretSteps;
 }
 
 void resetTournamentScores(Game& game)
@@ -418,10 +425,6 @@ void initMenu(Game& game)
     hub.portalArtPos = sfVector2f{1559.5f, 112.0f};
     hub.characterArtX = 1559.5f;
 
-    // A D-pad held while the hub opens is not a fresh press.
-    hub.secretPad =
-        sfVector2f{joystickAxis(game, 0, sfJoystickPovX), joystickAxis(game, 0, sfJoystickPovY)};
-
     if (game.audio.hubMusic) {
         sfMusic_setLoop(game.audio.hubMusic.get(), sfTrue);
     }
@@ -453,8 +456,13 @@ void placeHubCamera(Game& game)
     bool scrolling = false;
     const float centreX = hubCameraX(game.players[0].x, scrolling);
     hub.hubScrolling = scrolling ? 1 : 0;
-    hub.hubBackgroundX = hubParallaxX(centreX);
-    sfView_setCenter(game.hubView.get(), sfVector2f{centreX, 540.0f});
+    // On a whole pixel: with the corner on a half pixel every layer samples
+    // on texel edges and the whole screen is filled the slow way. The picture
+    // moves by at most half a pixel, on a frame where it scrolls anyway.
+    const float viewX = std::round(centreX);
+    hub.hubBackgroundX =
+        hubBackgroundCovering(hub.hubBackgroundX, viewX, textureSize(hub.pictures.hubBackground).x);
+    sfView_setCenter(game.hubView.get(), sfVector2f{viewX, 540.0f});
 }
 
 void destroyMenu(Game& game)
@@ -525,14 +533,15 @@ void drawHubDecor(Game& game)
 
 void checkSecretCode(Game& game, const PadEvent& event)
 {
-    const unsigned char before = game.secretStep;
-    game.secretStep = nextSecretStep(before, game.hub.secretPad, event);
-    if (before + 1 == kSecretSteps && game.secretStep == kSecretSteps) {
-        std::printf("yoyoyoy");
-        std::fflush(stdout);
-        if (game.achievements[ACH_KONAMI].unlocked == 0) {
-            unlockAchievement(game, ACH_KONAMI);
-        }
+    const sfVector2f dpad{joystickAxis(game, 0, sfJoystickPovX),
+                          joystickAxis(game, 0, sfJoystickPovY)};
+    if (!advanceSecretCode(game.secretStep, game.secretTimer, dpad, event.button, game.dt)) {
+        return;
+    }
+    std::printf("yoyoyoy");
+    std::fflush(stdout);
+    if (game.achievements[ACH_KONAMI].unlocked == 0) {
+        unlockAchievement(game, ACH_KONAMI);
     }
 }
 
@@ -546,6 +555,7 @@ void hubPortalRule(Game& game, const PadEvent& event)
     case PORTAL_STORY:
         game.progressFlags.portalVisited[VISITED_STORY] = 1;
         game.storySelect.storyWorld = kActRow;
+        game.storySelect.worldCursor = 0;
         if (game.nbPlayers > 2) {
             startDialogue("STORY_ACCESS_DENIED", game);
         } else {
@@ -593,6 +603,9 @@ void hubPortalRule(Game& game, const PadEvent& event)
 void eventsMenu(Game& game, const PadEvent& event)
 {
     checkSecretCode(game, event);
+    if (event.other) {
+        return;
+    }
     eventsPlay(game, event);
     hubPortalRule(game, event);
 }

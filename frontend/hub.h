@@ -57,16 +57,21 @@ int portalAt(const std::array<sfVector2f, kPortalCount>& portalPos, sfVector2f p
 
 // The hub camera's centre x for player 0 at `playerX`, and whether it scrolls.
 float hubCameraX(float playerX, bool& scrolling);
-// The background's shift for a camera centred at `cameraX`: a ninth of the
-// camera's travel, as far as a full-speed walk used to shift it.
-float hubParallaxX(float cameraX);
+// The background's x, kept where the picture (`width` px wide) covers a view
+// centred at `cameraX`. The stick shifts it by walking time, not distance: a
+// slow walk one way and a fast one back would leave an edge in sight. A
+// picture narrower than the view (or missing) is left where it is.
+float hubBackgroundCovering(float backgroundX, float cameraX, float width);
 
-// The secret sequence after one event. `pad` is controller 0's D-pad (PovX,
-// PovY) as the events last left it, updated here; a direction counts when
-// its axis reaches ±100 from near 0. Steps 0..7 are D-pad presses, 8 and 9
-// buttons (a wrong one restarts); 10 is done.
+// The secret sequence, for one event: `dpad` is controller 0's D-pad (PovX,
+// PovY) as it reads now, `pressed` the button the event pressed (None for a
+// move). The timer holds the next step back after each one; it runs down by
+// `dt` only on events that come while the D-pad reads exactly 0, so a held
+// direction counts once. Steps 0..7 are D-pad directions, 8 and 9 buttons (a
+// wrong one restarts); 10 is done. True when this event completed it.
 inline constexpr unsigned char kSecretSteps = 10;
-unsigned char nextSecretStep(unsigned char step, sfVector2f& pad, const PadEvent& event);
+bool advanceSecretCode(unsigned char& step, float& timer, sfVector2f dpad, PadButton pressed,
+                       float dt);
 
 void initMenu(Game& game);
 void loopMenu(Game& game);
@@ -79,8 +84,8 @@ void destroyMenu(Game& game);
 void resetTournamentScores(Game& game);
 void drawHubDecor(Game& game);
 
-// The hub's events: the secret sequence sees each one first, then the
-// players' buttons, then the portal rule.
+// The hub's events: the secret sequence sees each one first (every polled
+// event), then the players' buttons and the portal rule (presses and moves).
 void eventsMenu(Game& game, const PadEvent& event);
 void checkSecretCode(Game& game, const PadEvent& event);
 // Y on controller 0 takes the portal player 0 stands in.

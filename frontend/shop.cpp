@@ -339,6 +339,7 @@ void initShop(Game& game)
 
     sfText_setCharacterSize(game.reward.goldText.get(), 80);
     s.selectedChest = 0;
+    s.chestDrawDone = 0;
     s.chestOpenTime = 0.0f;
 
     if (game.achievements[ACH_VEXO].unlocked == 1) {
@@ -374,7 +375,8 @@ void displayShop(Game& game)
     drawSprite(p.coinPicture, 160.0f, 85.0f, 0.0f, window);
     if (s.skinConfirmOpen == 1) {
         drawSprite(p.confirmPopup, 1186.0f, 241.0f, 0.0f, window);
-    } else if (s.chestConfirmOpen == 1) {
+    }
+    if (s.chestConfirmOpen == 1) {
         drawSprite(p.confirmPopup, 1210.0f, 270.0f, 0.0f, window);
     }
 }

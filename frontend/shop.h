@@ -37,13 +37,16 @@ void equipSkin(Game& game, int pad, int skin);
 void initShopChests(Game& game);
 void loadShopChestAnim(Game& game, FrameAnim& anim, const std::string& folder);
 void updateShopChestAnim(Game& game, FrameAnim& anim);
-// Pays the selected chest and draws its skins at once (refunds included).
+// Pays the selected chest and starts its opening.
 void buyChest(Game& game);
+// The opening's draw, once: its skins, and 15 gold back for each one owned.
+void drawChestSkins(Game& game);
 // A random skin a chest may hold (never skin 6).
 int drawChestSkin(Game& game);
 // Makes the drawn skins owned and saves: at ten seconds, or on leaving.
 void grantChest(Game& game);
-// The per-frame rules of the chest tab (animation, bobbing, price text).
+// The per-frame rules of the chest tab (animation, bobbing, price text, the
+// opening's draw).
 void updateShopChests(Game& game);
 // The opening's clock and grant, on both tabs.
 void updateChestOpening(Game& game);

@@ -81,15 +81,15 @@ void flyOut(Game& game, int slot, int pictures)
     }
 }
 
+// Back to idle: the flying pictures wait where the chest is now, and the
+// next opening's leave from there however far the chest has bobbed since.
+// Their turn and their pulse carry on from where this opening left them.
 void resetWonSlots(Shop& s)
 {
     for (std::size_t i = 0; i < kChestCount; ++i) {
         s.chestDraw[i] = kNoSkin;
         s.wonSkinWasOwned[i] = 0;
         s.wonSkinPos[i] = sfVector2f{s.pictures.chestAnim.x, s.pictures.chestAnim.y};
-        s.wonSkinRotation[i] = 0.0f;
-        s.wonSkinScale[i] = sfVector2f{1.0f, 1.0f};
-        s.wonSkinScaleDir[i] = 0;
     }
 }
 
@@ -122,6 +122,9 @@ void initShopChests(Game& game)
     }
     s.pictures.chestPriceText = createText(game, "50", 50, "../Fonts/roboclone.ttf");
     resetWonSlots(s);
+    s.wonSkinRotation.fill(0.0f);
+    s.wonSkinScale.fill(sfVector2f{1.0f, 1.0f});
+    s.wonSkinScaleDir.fill(0);
 }
 
 void updateShopChestAnim(Game& game, FrameAnim& anim)
@@ -152,17 +155,9 @@ void buyChest(Game& game)
     Shop& s = game.shop;
     const auto chest = static_cast<std::size_t>(s.selectedChest);
     addGold(game, -static_cast<int>(readPrice(s.chestPrice[chest])));
-    resetWonSlots(s);
-    for (int i = 0; i <= s.selectedChest; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        s.chestDraw[slot] = drawChestSkin(game);
-        if (isOwned(game, s.chestDraw[slot])) {
-            s.wonSkinWasOwned[slot] = 1;
-            addGold(game, kChestRefund);
-        }
-    }
     s.openedChest = s.selectedChest;
     s.chestOpening = 1;
+    s.chestDrawDone = 0;
     s.chestOpenTime = 0.0f;
     s.chestConfirmOpen = 0;
     s.pictures.chestAnim.playing = 1;
@@ -170,9 +165,28 @@ void buyChest(Game& game)
     s.pictures.chestAnim.timer = 0.0f;
 }
 
+void drawChestSkins(Game& game)
+{
+    Shop& s = game.shop;
+    for (int i = 0; i <= s.openedChest && i < kChestCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        s.chestDraw[slot] = drawChestSkin(game);
+        if (isOwned(game, s.chestDraw[slot])) {
+            s.wonSkinWasOwned[slot] = 1;
+            addGold(game, kChestRefund);
+        }
+    }
+    s.chestDrawDone = 1;
+}
+
 void grantChest(Game& game)
 {
     Shop& s = game.shop;
+    // A chest bought and left at once (LB in the same frame) was never drawn
+    // on its tab: it is drawn now rather than paid for nothing.
+    if (s.chestDrawDone == 0) {
+        drawChestSkins(game);
+    }
     for (int i = 0; i <= s.openedChest && i < kChestCount; ++i) {
         const int skin = s.chestDraw[static_cast<std::size_t>(i)];
         if (skin >= 0 && skin < kSkinCount) {
@@ -182,6 +196,7 @@ void grantChest(Game& game)
     }
     s.chestOpening = 0;
     resetWonSlots(s);
+    s.chestDrawDone = 0;
     s.chestOpenTime = 0.0f;
     s.pictures.chestAnim.frame = 0;
     s.pictures.chestAnim.playing = 0;
@@ -213,6 +228,9 @@ void updateShopChests(Game& game)
     }
     setTextString(s.pictures.chestPriceText,
                   s.chestPrice[static_cast<std::size_t>(s.selectedChest)]);
+    if (s.chestOpening == 1 && s.chestDrawDone == 0) {
+        drawChestSkins(game);
+    }
 }
 
 void updateChestOpening(Game& game)
@@ -232,7 +250,6 @@ void drawShopChests(Game& game)
     Shop& s = game.shop;
     ShopPictures& p = s.pictures;
     sfRenderWindow* window = game.window.get();
-    drawSprite(p.bumperPictures[0], s.bumperPos[0].x, s.bumperPos[0].y, 0.0f, window);
     drawText(p.priceLabelText, 250.0f, 430.0f, 0.0f, window);
     drawText(p.chestPriceText, 400.0f, 430.0f, 0.0f, window);
     if (const Sprite* frame = currentFrame(p.chestAnim)) {

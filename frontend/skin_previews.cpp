@@ -13,7 +13,22 @@ constexpr std::array<const char*, kSkinCount> kKeys{
     "GEEK",        "WOMAN", "NURI",     "TOVAN",  "PLUMKO",  "BRINDO",   "VEXO",
     "BLONDRAIDER", "SELKA", "KOKOKUKU", "KNIGHT", "GOODGUY", "BLONDRODA"};
 
-void loadSkinAnims(Game& game, const std::string& path, float scale)
+// Each screen's frame loader: the frames of one preview, at its scale.
+using FrameLoader = void (*)(Game&, FrameAnim&, const std::vector<std::string>&);
+
+void loadFrames(Game& game, FrameAnim& anim, const std::vector<std::string>& paths, float scale)
+{
+    for (std::size_t i = 0; i < paths.size() && i < anim.frames.size(); ++i) {
+        anim.frames[i] = createTrimmedSprite(game, paths[i], ORIGIN_CENTRE);
+        sfSprite_setScale(anim.frames[i].get(), sfVector2f{scale, scale});
+    }
+    anim.frameCount =
+        static_cast<int>(paths.size() < anim.frames.size() ? paths.size() : anim.frames.size());
+    anim.frame = 0;
+    anim.timer = 0.0f;
+}
+
+void loadSkinAnims(Game& game, const std::string& path, FrameLoader loadFramesOf)
 {
     releaseSkinAnims(game);
     const TextFile file = readTextFile(path);
@@ -25,15 +40,7 @@ void loadSkinAnims(Game& game, const std::string& path, float scale)
     }
     const SkinAnimList list = parseSkinAnimList(file.bytes, path);
     for (std::size_t skin = 0; skin < list.size(); ++skin) {
-        FrameAnim& anim = game.shop.skinPreviews[skin];
-        const auto& names = list[skin];
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            anim.frames[i] = createTrimmedSprite(game, names[i], ORIGIN_CENTRE);
-            sfSprite_setScale(anim.frames[i].get(), sfVector2f{scale, scale});
-        }
-        anim.frameCount = static_cast<int>(names.size());
-        anim.frame = 0;
-        anim.timer = 0.0f;
+        loadFramesOf(game, game.shop.skinPreviews[skin], list[skin]);
     }
 }
 
@@ -104,14 +111,24 @@ SkinAnimList parseSkinAnimList(std::string_view bytes, const std::string& fileNa
     return list;
 }
 
+void loadSkinAnimFramesGallery(Game& game, FrameAnim& anim, const std::vector<std::string>& paths)
+{
+    loadFrames(game, anim, paths, 0.3f);
+}
+
+void loadSkinAnimFramesShop(Game& game, FrameAnim& anim, const std::vector<std::string>& paths)
+{
+    loadFrames(game, anim, paths, 0.7f);
+}
+
 void loadSkinAnimsGallery(Game& game, const std::string& path)
 {
-    loadSkinAnims(game, path, 0.3f);
+    loadSkinAnims(game, path, loadSkinAnimFramesGallery);
 }
 
 void loadSkinAnimsShop(Game& game, const std::string& path)
 {
-    loadSkinAnims(game, path, 0.7f);
+    loadSkinAnims(game, path, loadSkinAnimFramesShop);
 }
 
 void advanceFrameAnim(FrameAnim& anim, float dt)

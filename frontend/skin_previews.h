@@ -28,6 +28,10 @@ int skinAnimKey(std::string_view word);
 
 void loadSkinAnimsGallery(Game& game, const std::string& path);
 void loadSkinAnimsShop(Game& game, const std::string& path);
+// One preview's frames (the list's paths, folder joined), at the gallery's
+// scale and at the shop's.
+void loadSkinAnimFramesGallery(Game& game, FrameAnim& anim, const std::vector<std::string>& paths);
+void loadSkinAnimFramesShop(Game& game, FrameAnim& anim, const std::vector<std::string>& paths);
 void updateSkinAnimGallery(Game& game, FrameAnim& anim);
 void updateSkinAnimShop(Game& game, FrameAnim& anim);
 // Releases every preview's frames.

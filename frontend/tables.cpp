@@ -26,13 +26,15 @@ void fillFrontendTables(Tables& tables)
 
     // The hub's players move as in the rounds (the engine's handlers, which
     // eventsMenu calls); the hub adds its secret sequence and its portals
-    // around their buttons.
+    // around their buttons. The sequence's step timer runs down on every
+    // polled event, the releases included.
     tables.screens[STATE_MENU] = ScreenEntry{.init = initMenu,
                                              .loop = loopMenu,
                                              .display = displayMenu,
                                              .endOfFrame = placeHubCamera,
                                              .destroy = destroyMenu,
                                              .events = eventsMenu,
+                                             .seesEveryEvent = true,
                                              .afterEvents = pollPlayInput,
                                              .sceneDecor = drawHubDecor};
 

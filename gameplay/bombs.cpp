@@ -2,6 +2,7 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 
 #include <algorithm>
@@ -17,11 +18,6 @@ constexpr float kExplosionSeconds = 0.4f;
 constexpr int kExplosionFrames = 6;
 constexpr int kBlastFrame = 3;
 constexpr int kTargetDraws = 1000;
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 int pickTarget(Game& game)
 {
@@ -50,17 +46,18 @@ void removeBomb(Fight& fight, int slot)
     fight.bombCount -= 1;
 }
 
-void fallStep(Game& game, Bomb& b, bool lands)
+void fallStep(Game& game, Bomb& b, const BombRules& rules)
 {
     b.vy += game.gravity * game.dt / 4.0f;
     const float nextY = b.y + b.vy * game.dt;
     if (isSolidAt(game, b.x, nextY) != 0 && isSolidAt(game, b.x, b.y) == 0) {
-        if (!lands) {
+        if (!rules.lands) {
             // Falls on through the surface; no contact test on this frame.
         } else if (b.platformsToPass > 0) {
             b.platformsToPass -= 1;
         } else {
             b.vy = 0.0f; // stops above the surface
+            b.vx = rules.landingVx;
         }
     } else {
         for (int i = 0; i < game.nbPlayers; ++i) {
@@ -200,7 +197,7 @@ void updateBombs(Game& game, const BombRules& rules)
     for (int k = 0; k < fight.bombCount; ++k) {
         Bomb& b = fight.bombs[at(k)];
         if (b.exploding == 0) {
-            fallStep(game, b, rules.lands);
+            fallStep(game, b, rules);
         }
         b.timer += game.dt;
     }
@@ -285,12 +282,23 @@ void drawBombs(Game& game)
 
 void drawBombsMarkersFirst(Game& game)
 {
+    drawBombMarkers(game);
+    drawBombBodies(game);
+}
+
+void drawBombMarkers(Game& game)
+{
     const Fight& fight = game.fight;
     for (int k = 0; k < fight.bombCount; ++k) {
         if (fight.bombs[at(k)].exploding == 0) {
             drawBombMarker(game, fight.bombs[at(k)]);
         }
     }
+}
+
+void drawBombBodies(Game& game)
+{
+    const Fight& fight = game.fight;
     for (int k = 0; k < fight.bombCount; ++k) {
         drawBombBody(game, fight.bombs[at(k)]);
     }

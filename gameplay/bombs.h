@@ -6,7 +6,8 @@
 //   loadBombSprites                 at the start, bombCount 0, interval set;
 //   updateBombs (its floor)         on each rule frame;
 //   carryBombMarkers                on each frame that is not paused;
-//   drawBombs                       on each frame it draws;
+//   drawBombs                       on each frame it draws (or its two
+//   drawBombMarkers, drawBombBodies  halves, where they go on layers apart);
 //   releaseFightSprites             at the end.
 
 #include "engine/groups/fight.h"
@@ -19,10 +20,13 @@ struct Game;
 // land (the story's ghosts fall through everything and only strike where
 // they touch a player), and the pictures their 0.4-s blast is counted in
 // (the kill comes on the fourth).
+// A landing bomb may also ride its surface's scroll, `landingVx` px/s, for
+// the frame it lands (it explodes where that leaves it).
 struct BombRules {
     float floor = 1.0f;
     bool lands = true;
     int blastFrames = 6;
+    float landingVx = 0.0f;
 };
 
 // Slot `slot` of the group's pictures.
@@ -46,5 +50,9 @@ void carryBombMarkers(Game& game);
 void drawBombs(Game& game);
 // The same pictures, every marker first, so no ring covers another bomb.
 void drawBombsMarkersFirst(Game& game);
+// The landing rings and warning signs of the falling bombs.
+void drawBombMarkers(Game& game);
+// The bombs and the explosions.
+void drawBombBodies(Game& game);
 // One explosion frame: floor(6 x timer / 0.4), kept on the last picture.
 int explosionFrame(float timer);

@@ -2,6 +2,7 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "gameplay/ground_spot.h"
 
@@ -18,11 +19,6 @@ constexpr float kSackGround = 44.0f;
 // A map without room must not hang the round: the spawn gives up after this
 // many draws.
 constexpr int kPlacementTries = 200;
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 // A chicken comes back well away from every player (and, for some modes,
 // from the drop point), whatever the heights.
@@ -185,8 +181,8 @@ int deliverChickens(Game& game, const ChickenRules& rules)
     for (int i = 0; i < game.nbPlayers; ++i) {
         const Player& p = game.players[at(i)];
         // A knocked-out carrier keeps his chicken out of play.
-        if (p.dead != 0 || std::fabs(p.x - c.dropPoint.x) >= 53.0f ||
-            std::fabs(p.y - c.dropPoint.y) >= 58.0f) {
+        if ((p.dead != 0 && !rules.deadCarriersDeliver) ||
+            std::fabs(p.x - c.dropPoint.x) >= 53.0f || std::fabs(p.y - c.dropPoint.y) >= 58.0f) {
             continue;
         }
         if (c.carried[at(i)] == 1) {

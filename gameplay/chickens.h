@@ -17,10 +17,12 @@ struct Game;
 
 // Where a chicken may not come back after a delivery: within `playerGap` px
 // in x of a player in play, within `dropGap` px in x of the drop point (0:
-// either test off).
+// either test off); and whether a knocked-out carrier lying at the drop
+// point still delivers.
 struct ChickenRules {
     float playerGap = 77.0f;
     float dropGap = 0.0f;
+    bool deadCarriersDeliver = false;
 };
 
 inline constexpr ChickenRules kChaseRushChickens{};
@@ -48,9 +50,10 @@ void walkChickens(Game& game, bool ridePlatforms);
 // Catch (60 x 70 around the chicken, one chicken per living player), in
 // index order.
 void catchChickens(Game& game);
-// Delivery into the sack (53 x 58 around it) by a living carrier: the chicken
-// goes back onto free ground and the carrier's `delivered` grows. Returns
-// how many chickens were delivered.
+// Delivery into the sack (53 x 58 around it) by a living carrier (or a
+// knocked-out one, where the rules say so): the chicken goes back onto free
+// ground and the carrier's `delivered` grows. Returns how many chickens were
+// delivered.
 int deliverChickens(Game& game);
 int deliverChickens(Game& game, const ChickenRules& rules);
 

@@ -1,6 +1,7 @@
 #include "gameplay/coins.h"
 
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "gameplay/ground_spot.h"
 
@@ -13,11 +14,6 @@ namespace {
 // draws.
 constexpr int kPlacementTries = 200;
 constexpr sfVector2f kNoGroundSpot{960.0f, 540.0f};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 // Anywhere above a player in his 140-px column is too close to him.
 bool nearAPlayer(const Game& game, float x, float y)

@@ -4,18 +4,10 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
-
-} // namespace
 
 void collectItemsInBoxes(Game& game, const CollectBoxes& boxes, const Sound& takeSound,
                          const Sound& dropSound)

@@ -2,6 +2,7 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 
 #include <algorithm>
 #include <string>
@@ -12,11 +13,6 @@ const std::string kFolder = "../Images/InGame/MiniGames/colorRush/";
 // The drone hangs above the zone: its picture's top-left corner sits this far
 // up and left of the zone's, so it is centred over the rectangle.
 constexpr sfVector2f kDroneOffset{135.0f, 180.0f};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 sfVector2f droneAbove(sfVector2f zone)
 {

@@ -2,17 +2,13 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 float randomFallX(Game& game)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 
 #include <algorithm>
 #include <string>
@@ -10,11 +11,6 @@ namespace {
 
 const std::string kFolder = "../Images/InGame/MiniGames/LaserRush/";
 constexpr float kBandHalf = 75.0f;
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 // Beam pictures shown since the firing began, unwrapped.
 int beamCount(float beamTimer)

@@ -4,6 +4,7 @@
 #include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/pictures.h"
 #include "engine/reward.h"
 #include "engine/scene.h"
@@ -37,11 +38,6 @@ constexpr float kExitX = 8970.0f;
 constexpr sfVector2f kDoorCorner{8967.0f, 1072.0f};
 constexpr float kFadeSeconds = 5.0f;
 constexpr short kBigChicken = 10;
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 std::vector<std::string> numberedPaths(const std::string& folder, int count)
 {

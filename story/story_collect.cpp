@@ -4,15 +4,7 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
-
-namespace {
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
-
-} // namespace
+#include "engine/index.h"
 
 int deliveredTotal(const Game& game)
 {

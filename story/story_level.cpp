@@ -4,6 +4,7 @@
 #include "engine/dialogue.h"
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/reward.h"
@@ -13,11 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 // A level that is not in the game yet goes straight back to the selection.
 void runMissingLevel(Game& game, int world, int level)

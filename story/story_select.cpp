@@ -4,6 +4,7 @@
 #include "engine/draw.h"
 #include "engine/events.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/pictures.h"
 #include "engine/reward.h"
 #include "engine/scene.h"
@@ -22,11 +23,6 @@ constexpr sfVector2f kHintAPos{843.0f, 889.0f};
 constexpr sfVector2f kHintBPos{1360.0f, 889.0f};
 constexpr float kMissionY = 690.0f;
 constexpr const char* kMissionFont = "../Fonts/Cartoon_Regular.ttf";
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 Sprite picture(Game& game, const std::string& name, int origin)
 {
@@ -66,21 +62,13 @@ bool storyLevelOpen(const Game& game, int world, int level)
 
 void settleStoryCursors(Game& game)
 {
+    // The cursors index the row's pictures: one outside its row starts over.
     StorySelect& s = game.storySelect;
     if (s.worldCursor < 0 || s.worldCursor >= kStoryWorlds) {
         s.worldCursor = 0;
     }
-    while (s.worldCursor > 0 && !storyLevelOpen(game, s.worldCursor, 0)) {
-        s.worldCursor -= 1;
-    }
-    if (!inLevelRow(s)) {
-        return;
-    }
     if (s.storyLevel < 0 || s.storyLevel >= kStoryLevels) {
         s.storyLevel = 0;
-    }
-    while (s.storyLevel > 0 && !storyLevelOpen(game, s.storyWorld, s.storyLevel)) {
-        s.storyLevel -= 1;
     }
 }
 
@@ -114,23 +102,13 @@ void storyCursorLeft(Game& game)
 
 void storyButtonA(Game& game)
 {
+    // The locks stop only the moves to the right: A takes what the cursor is on.
     StorySelect& s = game.storySelect;
-    if (!inLevelRow(s)) {
-        if (!storyLevelOpen(game, s.worldCursor, 0)) {
-            refuse(game);
-            return;
-        }
-        s.storyWorld = s.worldCursor;
-        // The level cursor keeps its place, but never on a locked level.
-        settleStoryCursors(game);
-        playSound(s.selectSound);
-        return;
-    }
-    if (!storyLevelOpen(game, s.storyWorld, s.storyLevel)) {
-        refuse(game);
-        return;
-    }
     playSound(s.selectSound);
+    if (!inLevelRow(s)) {
+        s.storyWorld = s.worldCursor;
+        return;
+    }
     runClosingSequence(game, STATE_STORY_LEVEL);
 }
 

@@ -24,6 +24,5 @@ void storyButtonA(Game& game);
 void storyButtonB(Game& game);
 
 bool storyLevelOpen(const Game& game, int world, int level);
-// Puts the cursors back on open items: the act cursor on an open act and,
-// in the level row, the level cursor on the nearest open level at or below it.
+// Puts a cursor found outside its row back on the row's first item.
 void settleStoryCursors(Game& game);

@@ -4,6 +4,7 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
@@ -39,11 +40,6 @@ constexpr ItemTimings kTimings{.popScale = 8.0f,
 // The robot takes cells from 50 px above it to 100 px below.
 constexpr CollectBoxes kBoxes{
     .takeX = 60.0f, .takeY = 70.0f, .dropX = 80.0f, .dropAbove = 50.0f, .dropBelow = 100.0f};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 void drawCellsAndRobot(Game& game)
 {
@@ -130,7 +126,6 @@ void initW1L2(Game& game)
     game.audio.modeSounds[kDropSound] =
         createSound(game, "../Sounds/MiniGames/GoldRush/Drop_cellule.ogg");
     game.hud.showCentrePanel = 1;
-    game.hud.showScoreFrames = 0;
     createStoryCounter(game, art.counter);
 }
 
@@ -154,11 +149,13 @@ void rulesW1L2(Game& game)
 void everyFrameW1L2(Game& game)
 {
     Collect& c = game.collect;
-    // The cells ride their platforms, but not while the pause holds them.
-    if (game.state != STATE_PAUSE) {
-        for (int k = 0; k < c.pickupCount; ++k) {
-            Pickup& it = c.pickups[at(k)];
-            it.animTimer += game.dt;
+    // The cells' clocks run on in the pause and the dialogues. Their ride
+    // does not in the pause: the map stands still then, and a cell carried
+    // by a frozen platform would slide off it.
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        it.animTimer += game.dt;
+        if (game.state != STATE_PAUSE) {
             carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, 16.0f});
         }
     }

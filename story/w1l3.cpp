@@ -3,6 +3,7 @@
 #include "engine/dialogue.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/powers.h"
 #include "engine/spread.h"
@@ -20,11 +21,6 @@ constexpr float kTime = 20.0f;
 constexpr float kFlyOffSpeed = 500.0f; // px/s, the zone leaving once time is up
 constexpr float kFlyOffTop = -200.0f;
 
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
-
 void loopEntryW1L3(Game& game)
 {
     DroneZone& z = game.drone;
@@ -40,7 +36,11 @@ void drawW1L3(Game& game)
 {
     drawZoneAndDrone(game);
     drawStoryCounter(game, game.storyRun.counter, capturesLeftW1L3(game));
-    // Under the scene, so the dialogue box and the wipe cover them.
+}
+
+// In front of the players; the dialogue box and the wipe still cover them.
+void drawGaugesW1L3(Game& game)
+{
     drawCaptureGauges(game, kW1L3GaugeBars);
 }
 
@@ -136,6 +136,7 @@ const PlayMode& w1l3Mode()
                                     .rules = rulesW1L3,
                                     .everyFrame = everyFrameW1L3,
                                     .beforeScene = drawW1L3,
+                                    .overPlayers = drawGaugesW1L3,
                                     .destroy = destroyW1L3,
                                     .missionText = "Restez sous le drone pendant 15 secondes."};
     return kMode;

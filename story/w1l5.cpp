@@ -4,6 +4,7 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/powers.h"
@@ -29,14 +30,9 @@ constexpr std::size_t kTakeSound = 1;
 constexpr sfVector2f kDoorStart{960.0f, 600.0f};
 constexpr FallWaveTable kWaves{
     {{5, 2.0f}, {8, 3.0f}, {10, 4.0f}, {12, 0.0f}, {14, 5.0f}, {18, 8.0f}}};
-constexpr ItemTimings kTimings{.popScale = 6.0f,
-                               .popSeconds = 0.65f,
-                               .popEnd = kKeyFrames,
-                               .takeScale = 6.0f,
-                               .takeSeconds = 0.4f,
-                               .takeEnd = kKeyFrames,
-                               .idleScale = 6.0f,
-                               .idleSeconds = 0.65f};
+constexpr float kPopSeconds = 0.65f;
+constexpr float kIdleSeconds = 0.65f;
+constexpr float kTakeSeconds = 0.4f;
 // Keys rest higher above the ground than coins.
 constexpr float kKeyClearance = 32.0f;
 constexpr CollectBoxes kBoxes{
@@ -46,11 +42,6 @@ constexpr std::array<sfColor, 7> kPadlockColours{
     sfColor{0, 0, 255, 255},    sfColor{255, 0, 0, 255},   sfColor{0, 255, 255, 255},
     sfColor{255, 0, 255, 255},  sfColor{255, 255, 0, 255}, sfColor{0, 255, 0, 255},
     sfColor{255, 255, 255, 255}};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 void loopEntryW1L5(Game& game)
 {
@@ -68,15 +59,55 @@ void loopEntryW1L5(Game& game)
     openStoryIntro(game);
 }
 
+// The rules advance each key's time; its frame follows here. A pop-in ends
+// and a taken key leaves once its sixth frame has been drawn, so that frame
+// shows, and a key the rules have just spawned, the last one, fills the slot.
+void drawKeys(Game& game)
+{
+    W1L5State& s = game.levelStates.w1l5;
+    Collect& c = game.collect;
+    sfRenderWindow* window = game.window.get();
+    for (int k = 0; k < c.pickupCount; ++k) {
+        Pickup& it = c.pickups[at(k)];
+        if (it.popping == 1) {
+            it.frame = animationFrameAt(it.animTimer, kKeyFrames, kPopSeconds);
+            drawSprite(s.keyPop[at(it.frame % kKeyFrames)], it.x, it.y, 0.0f, window);
+            if (it.frame >= kKeyFrames) {
+                it.animTimer = 0.0f;
+                it.frame = 0;
+                it.popping = 0;
+            }
+        } else if (it.collected == 0) {
+            it.frame = animationFrameAt(it.animTimer, kKeyFrames, kIdleSeconds);
+            drawSprite(s.keyIdle[at(it.frame % kKeyFrames)], it.x, it.y, 0.0f, window);
+        } else {
+            it.frame = animationFrameAt(it.animTimer, kKeyFrames, kTakeSeconds);
+            drawSprite(s.keyTake[at(it.frame % kKeyFrames)], it.x, it.y - 50.0f, 0.0f, window);
+            if (it.frame >= kKeyFrames) {
+                // The last key fills the slot; it shows from the next frame.
+                removePickup(game, k);
+            }
+        }
+    }
+}
+
 void drawW1L5(Game& game)
 {
     W1L5State& s = game.levelStates.w1l5;
-    const Collect& c = game.collect;
+    Collect& c = game.collect;
     sfRenderWindow* window = game.window.get();
     game.fall.fallAnimClock += game.dt;
-    drawCollectItems(game, s.keyPop, 0.0f, s.keyTake, s.keyIdle);
-    // Every door frame is the same picture: the door itself does not move.
+    drawKeys(game);
+    // Every door frame is the same picture: the door itself does not move,
+    // but a delivery still plays its half second.
     drawSprite(s.door, c.dropPoint.x, c.dropPoint.y, 0.0f, window);
+    if (c.dropAnimOn != 0) {
+        c.dropAnimTimer += game.dt;
+        if (static_cast<int>(8.0f * c.dropAnimTimer / 0.5f) >= 8) {
+            c.dropAnimTimer = 0.0f;
+            c.dropAnimOn = 0;
+        }
+    }
     const int locks = padlocksLeftW1L5(game);
     for (int k = 0; k < locks; ++k) {
         const Padlock& lock = s.padlocks[at(k)];
@@ -100,11 +131,6 @@ void collectItemsW1L5(Game& game)
 {
     collectItemsInBoxes(game, kBoxes, game.audio.modeSounds[kTakeSound],
                         game.audio.modeSounds[kDropSound]);
-}
-
-void animateItemsW1L5(Game& game)
-{
-    animateCollectItems(game, kTimings);
 }
 
 void initW1L5(Game& game)
@@ -157,7 +183,6 @@ void rulesW1L5(Game& game)
         it.animTimer += game.dt;
         carryByPlatform(game, &it.x, &it.y, sfVector2f{0.0f, 16.0f});
     }
-    animateItemsW1L5(game);
     c.spawnTimer -= game.dt;
     if (c.spawnTimer <= 0.0f) {
         spawnItemOnGround(game, c.pickupCount, kKeyClearance);

@@ -18,7 +18,5 @@ void everyFrameW1L5(Game& game);
 
 // The keys' pick-up and delivery boxes.
 void collectItemsW1L5(Game& game);
-// Pop-in, idle and take animations; a taken key leaves after its take.
-void animateItemsW1L5(Game& game);
 // How many padlocks still show: one per key not yet delivered.
 int padlocksLeftW1L5(const Game& game);

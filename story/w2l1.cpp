@@ -2,6 +2,7 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
@@ -27,15 +28,10 @@ constexpr int kImpactFrames = 4;
 constexpr int kStrikeSlot = 14;
 constexpr int kImpactSlot = 23;
 constexpr float kStrikeSeconds = 0.4f;
-// The first ghost two seconds into the play, then one every 3 s, 2.8 s, ...
-// down to one a second: whatever a round before left in the group.
+// Whatever a round before left in the group, the first ghost two seconds
+// into the play, the next ones 2.8 s, 2.6 s, ... apart, down to one a second.
 constexpr float kFirstGhost = 2.0f;
 constexpr float kGhostInterval = 3.0f;
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 void loadGhostFrames(Game& game, int slot, const std::string& folder, int count)
 {
@@ -83,12 +79,16 @@ void drawW2L1(Game& game)
 {
     const Fight& fight = game.fight;
     sfRenderWindow* window = game.window.get();
+    // Every sign first: no sign covers a ghost already coming in.
+    for (int k = 0; k < fight.bombCount; ++k) {
+        const Bomb& b = fight.bombs[at(k)];
+        if (b.exploding == 0 && b.y < 0.0f) {
+            drawSprite(fight.fightSprites[kWarningSign], b.x, 0.0f, 0.0f, window);
+        }
+    }
     for (int k = 0; k < fight.bombCount; ++k) {
         const Bomb& b = fight.bombs[at(k)];
         if (b.exploding == 0) {
-            if (b.y < 0.0f) {
-                drawSprite(fight.fightSprites[kWarningSign], b.x, 0.0f, 0.0f, window);
-            }
             const int frame = static_cast<int>(std::floor(7.0f * b.timer / 0.5f)) % kIdleFrames;
             drawSprite(fight.fightSprites[at(frame)], b.x, b.y, 0.0f, window);
         } else {
@@ -113,7 +113,7 @@ const PlayMode& w2l1Mode()
     static constexpr PlayMode kMode{.init = initW2L1,
                                     .loopEntry = openStoryIntro,
                                     .rules = rulesW2L1,
-                                    .beforeScene = drawW2L1,
+                                    .overPlayers = drawW2L1,
                                     .destroy = destroyW2L1,
                                     .missionText = "Esquivez les fantomes pendant 30 secondes."};
     return kMode;

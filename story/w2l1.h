@@ -20,5 +20,6 @@ const PlayMode& w2l1Mode();
 
 void initW2L1(Game& game);
 void rulesW2L1(Game& game);
+// The ghosts and their signs, over the players and the HUD.
 void drawW2L1(Game& game);
 void destroyW2L1(Game& game);

@@ -1,6 +1,7 @@
 #include "story/w2l2.h"
 
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
@@ -11,6 +12,7 @@
 #include "story/story_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -19,11 +21,6 @@ constexpr int kWorld = 1;
 constexpr int kLevel = 1;
 constexpr float kTime = 20.0f;
 constexpr float kChickenFeet = 41.0f;
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 } // namespace
 
@@ -55,18 +52,39 @@ void initW2L2(Game& game)
     }
 }
 
+void collectChickensW2L2(Game& game)
+{
+    Collect& c = game.collect;
+    std::array<short, kMaxPickups> free{};
+    for (int k = 0; k < c.pickupCount; ++k) {
+        free[at(k)] = c.pickups[at(k)].carried == 0 ? 1 : 0;
+    }
+    catchChickens(game);
+    for (int k = 0; k < c.pickupCount; ++k) {
+        if (free[at(k)] != 0 && c.pickups[at(k)].carried != 0) {
+            std::printf("Num poulet ramasse : %d\n", k);
+        }
+    }
+    const std::array<int, kCollectPlayers> carried = c.carried;
+    int score = deliveredTotal(game);
+    deliverChickens(game);
+    // One pair of lines a delivery, in the players' order.
+    for (int i = 0; i < game.nbPlayers; ++i) {
+        if (carried[at(i)] != 0 && c.carried[at(i)] == 0) {
+            ++score;
+            std::printf("Num poulet ramasse : %d\n", c.chickens.carriedIndex[at(i)]);
+            std::printf("Score : %d\n", score);
+        }
+    }
+}
+
 void rulesW2L2(Game& game)
 {
     // Taken before the chickens move, as every level of the act does.
     const bool nobody = storyAliveCount(game) == 0;
-    const int before = deliveredTotal(game);
     walkChickens(game, false);
-    catchChickens(game);
-    deliverChickens(game);
+    collectChickensW2L2(game);
     const int total = deliveredTotal(game);
-    if (total != before) {
-        std::printf("Score : %d\n", total);
-    }
     tickStoryClock(game);
     const bool lost = nobody || game.storyRun.timeLeft <= 0.0f;
     storyLevelEnds(game, kWorld, kLevel, lost, total >= kW2L2Goal);

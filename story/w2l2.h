@@ -15,6 +15,8 @@ const PlayMode& w2l2Mode();
 void initW2L2(Game& game);
 // One frame of rules while no dialogue is open, end tests included.
 void rulesW2L2(Game& game);
+// Catch and delivery, each told on the console with the chicken's number.
+void collectChickensW2L2(Game& game);
 // Every chicken rides its platform, also under a dialogue, not in the pause.
 void everyFrameW2L2(Game& game);
 void drawW2L2(Game& game);

@@ -29,7 +29,7 @@ void initW2L3(Game& game)
     loadFallFrames(game, "../Images/Story/World_2/Level_3/Rocher_anim/", kRockFrames);
     giveStoryPower(game, POWER_DOUBLE_JUMP);
     setUpFallingObjects(game, kRockInset);
-    game.fall.fallAnimClock = 0.0f;
+    resetPlayersForRound(game);
     game.hud.showScoreFrames = 0;
     startStoryClock(game, kTime);
 }

@@ -1,6 +1,7 @@
 #include "story/w2l5.h"
 
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/play_frame.h"
 #include "engine/powers.h"
@@ -10,7 +11,6 @@
 #include "story/story_level.h"
 #include "story/story_run.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,11 +27,6 @@ constexpr sfVector2f kJumpOffset{130.0f, 180.0f};
 constexpr float kFirstBomb = 3.0f;
 constexpr float kBombInterval = 3.0f;
 constexpr BombRules kBombRules{.floor = 2.0f};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 void initZoneW2L5(Game& game)
 {
@@ -60,8 +55,9 @@ void initZoneW2L5(Game& game)
 
 int capturesLeftW2L5(const Game& game)
 {
-    const int left = kW2L5Goal - static_cast<int>(std::floor(game.drone.zonePoints[0]));
-    return std::max(left, 0);
+    // Unlike W1L3's, this counter goes on below 0 when the zone is taken
+    // again during the closing.
+    return kW2L5Goal - static_cast<int>(std::floor(game.drone.zonePoints[0]));
 }
 
 void initW2L5(Game& game)

@@ -20,5 +20,5 @@ void rulesW2L5(Game& game);
 void everyFrameW2L5(Game& game);
 void drawW2L5(Game& game);
 void destroyW2L5(Game& game);
-// What the counter shows: the captures still needed, never below 0.
+// What the counter shows: the captures still needed; -1 after a fourth.
 int capturesLeftW2L5(const Game& game);

@@ -11,5 +11,8 @@ const PlayMode& w3l1Mode();
 void initW3L1(Game& game);
 void rulesW3L1(Game& game);
 void everyFrameW3L1(Game& game);
+// The bomb step of every rule frame; it says so on the console.
+void updateBombsW3L1(Game& game);
+// The bombs' markers, under the players; their bodies are drawn over them.
 void drawW3L1(Game& game);
 void destroyW3L1(Game& game);

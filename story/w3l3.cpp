@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
@@ -46,11 +47,6 @@ constexpr ItemTimings kTimings{.popScale = 6.0f,
                                .takeEnd = kW3L3ShownTakeFrames,
                                .idleScale = 6.0f,
                                .idleSeconds = 0.65f};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 void drawCells(Game& game)
 {

@@ -3,6 +3,7 @@
 #include "engine/dialogue.h"
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
@@ -27,8 +28,10 @@ constexpr float kBlastAbove = 70.0f;    // the lever's explosion stands this muc
 constexpr float kFlightAcross = 200.0f; // px/s
 constexpr float kFlightUpDown = 30.0f;
 constexpr float kEscapeRise = 200.0f; // the won boss leaves the screen upwards
-// A chicken bomb never comes back within this many px in x of the lever.
-constexpr ChickenRules kBombChickens{.playerGap = 0.0f, .dropGap = 150.0f};
+// A chicken bomb never comes back within this many px in x of the lever;
+// the lever takes it from whoever stands there, knocked out or not.
+constexpr ChickenRules kBombChickens{
+    .playerGap = 0.0f, .dropGap = 150.0f, .deadCarriersDeliver = true};
 
 // First picture and count of each animation in the boss's table.
 struct BossAnimSpan {
@@ -42,11 +45,6 @@ constexpr std::array<BossAnimSpan, 4> kBossAnims{{
     {26, 14, 1.5f}, // lever pull
     {40, 13, 0.5f}, // hit
 }};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 // Toward a lever: across at 200 px/s, up at 30 px/s, stopping on the perch.
 bool flyToPerch(BossFight& boss, sfVector2f perch, float dt)
@@ -135,9 +133,6 @@ void moveBossW3L5(BossFight& boss, sfVector2f& dropPoint, float dt)
 int stepBossAnimW3L5(BossFight& boss, float dt)
 {
     boss.bossTimer += dt;
-    if (boss.animBoss == BOSS_IDLE && boss.bossPhase >= 4) {
-        boss.animBoss = BOSS_ANGRY; // the escape never finds him calm
-    }
     const int anim = std::clamp(boss.animBoss, 0, static_cast<int>(kBossAnims.size()) - 1);
     const BossAnimSpan& span = kBossAnims[at(anim)];
     const int n = static_cast<int>(static_cast<float>(span.count) * boss.bossTimer / span.seconds);

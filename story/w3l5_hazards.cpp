@@ -23,7 +23,6 @@ void setUpHazardsW3L5(Game& game)
 {
     loadFallFrames(game, "../Images/InGame/MiniGames/DodgeRush/pics/", kSpikeFrameCount);
     setUpFallingObjects(game, kSpikeInset);
-    game.fall.fallAnimClock = 0.0f;
     loadDebrisFrames(game);
     loadLaserPictures(game);
     resetLaserCycle(game);
@@ -81,7 +80,7 @@ void updateBombRainW3L5(Game& game)
 
 void drawBombsW3L5(Game& game)
 {
-    drawBombs(game);
+    drawBombsMarkersFirst(game);
 }
 
 void rideBombMarkersW3L5(Game& game)

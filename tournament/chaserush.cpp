@@ -5,6 +5,7 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr const char* kTextFont = "../Fonts/roboclone.ttf";
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 } // namespace
 

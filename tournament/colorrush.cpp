@@ -5,6 +5,7 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
 #include "engine/scene.h"
@@ -12,15 +13,6 @@
 #include "engine/update.h"
 #include "gameplay/drone_zone.h"
 #include "tournament/round.h"
-
-namespace {
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
-
-} // namespace
 
 int zoneWinnerColorRush(const Game& game)
 {

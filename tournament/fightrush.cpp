@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kTrapTries = 400;
 constexpr float kTrapPlayerGap = 77.0f;
 constexpr float kBombFloor = 1.0f;
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 bool nearAPlayer(const Game& game, float x)
 {

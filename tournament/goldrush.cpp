@@ -4,6 +4,7 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 #include "engine/map.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
@@ -30,11 +31,6 @@ constexpr std::size_t kCoinSound = 1;
 // A map without room must not hang the round: the chest gives up after the
 // last column of the screen.
 constexpr sfVector2f kChestStart{960.0f, 700.0f};
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
 
 void loadFrames(Game& game, Sprite* frames, int count, const std::string& folder, float scaleX,
                 float scaleY)

@@ -5,6 +5,7 @@
 #include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/hud.h"
+#include "engine/index.h"
 #include "engine/pictures.h"
 #include "engine/play_frame.h"
 #include "engine/scene.h"
@@ -13,23 +14,14 @@
 #include "gameplay/lasers.h"
 #include "tournament/round.h"
 
-#include <algorithm>
-
-namespace {
-
-std::size_t at(int index)
-{
-    return static_cast<std::size_t>(index);
-}
-
-} // namespace
-
 void rulesLaserRush(Game& game)
 {
     Laser& l = game.laser;
     if (updateLaserCycle(game, game.dt + l.laserSpeedUp, kLaserRushRules)) {
-        // Per frame, as the cycle counts it; capped.
-        l.laserSpeedUp = std::min(l.laserSpeedUp + 0.25f * game.dt, kMaxLaserSpeedUp);
+        // A quarter of this frame's dt more on every later frame: the cycle
+        // runs 1 + 0.25 n times as fast after n firings. The kill test
+        // follows the beam's whole path, so no speed jumps over the kill.
+        l.laserSpeedUp += 0.25f * game.dt;
     }
     int alive = 0;
     int playerAlive = -1;

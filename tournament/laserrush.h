@@ -8,10 +8,6 @@
 struct Game;
 
 inline constexpr LaserRules kLaserRushRules{};
-// LaserRush's cycle speeds up by a quarter of a frame after every firing; it
-// stops at this many seconds a frame (three times the start pace at 120
-// frames a second), so the beam never outruns the players' eyes.
-inline constexpr float kMaxLaserSpeedUp = 2.0f / 120.0f;
 
 // The mode's entry in the mini-game table.
 const PlayMode& laserRushMode();

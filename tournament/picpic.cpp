@@ -16,6 +16,12 @@ void initPicpic(Game& game)
 
 void rulesPicpic(Game& game)
 {
+    // picpic reads the controllers a second time, before its rules: the
+    // events of this frame may already open the pause, which stops them.
+    playEvents(game, kRoundFrame);
+    if (!playRulesOpen(game, kRoundFrame)) {
+        return;
+    }
     rulesSpikeRush(game, false);
 }
 

@@ -72,8 +72,16 @@ void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene
     if (withTransition) {
         runClosingSequence(game, STATE_BREAK, useScene);
     } else {
-        game.state = STATE_BREAK;
+        // No closing wipe: this frame is still drawn as the round, and the
+        // break follows once it is shown (runMiniGame writes it).
+        game.levelFlags.finished = 1;
     }
+}
+
+bool roundIsOver(const Game& game)
+{
+    return game.state == STATE_BREAK ||
+           (game.state == STATE_TOURNAMENT_ROUND && game.levelFlags.finished != 0);
 }
 
 void finishMiniGame(Game& game)
@@ -97,7 +105,11 @@ void runMiniGame(Game& game)
     if (mode.init != nullptr || mode.loop != nullptr) {
         runPlayMode(game, mode, kRoundFrame);
     }
-    if (game.state == STATE_TOURNAMENT_ROUND) {
+    if (game.state == STATE_TOURNAMENT_ROUND && game.levelFlags.finished != 0) {
+        // A round that ended without a closing wipe.
+        game.levelFlags.finished = 0;
+        game.state = STATE_BREAK;
+    } else if (game.state == STATE_TOURNAMENT_ROUND) {
         // A mode that returns without ending its round gives nobody the
         // point; waiting for it would spin for ever.
         addRoundPoint(game, -1);

@@ -31,9 +31,12 @@ void destroyRound(Game& game);
 void addRoundPoint(Game& game, int player);
 void runLogRush(Game& game);
 
-// End protocol: the point, then the break (with the closing wipe unless
-// `withTransition` is false; `useScene` redraws the scene under it).
+// End protocol: the point, then the break: with the closing wipe (`useScene`
+// redraws the scene under it), or without one, once this frame has shown
+// the round.
 void endMiniGameRound(Game& game, int winner, bool withTransition, bool useScene);
+// The round has ended: the break is on, or follows this frame.
+bool roundIsOver(const Game& game);
 // Common part of every destroyX: musics off, countdown reset, reward armed.
 void finishMiniGame(Game& game);
 // Players in play still alive; `last` gets the highest living index, or -1.

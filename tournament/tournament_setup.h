@@ -16,8 +16,9 @@ struct Game;
 inline constexpr int kMinRounds = 1;
 inline constexpr int kMinRoundDuration = 5;
 inline constexpr int kRoundDurationStep = 5;
-// Ten minutes a round is plenty, and keeps the count far from its 16-bit range.
-inline constexpr int kMaxRoundDuration = 600;
+// The round length has no bound of its own, but it is a signed 16-bit count:
+// the last step of 5 that still fits.
+inline constexpr int kMaxRoundDuration = 32765;
 
 void initTournamentMenu(Game& game);
 void loopTournamentMenu(Game& game);

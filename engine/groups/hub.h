@@ -36,6 +36,10 @@ enum VisitedPortal : int {
 };
 inline constexpr int kVisitedPortals = VISITED_ACHIEVEMENTS + 1;
 
+// Pixels a second the background shifts while player 0 walks and the camera
+// scrolls, whatever his speed.
+inline constexpr float kHubParallaxRate = 50.0f;
+
 // What one visit of the hub loads; leaving it releases them all at once.
 struct HubPictures {
     std::array<Sprite, 4> portalRings;
@@ -62,7 +66,7 @@ struct HubPictures {
 struct Hub {
     HubPictures pictures; // one visit
     // The rest is the hub's layout and state; the players' spots and the
-    // secret pad outlast the visit.
+    // background's shift outlast the visit.
     sfColor hubArrowColour{255, 255, 255, 255};
     std::array<sfVector2f, kPortalCount> portalPos{};
     std::array<sfVector2f, kPortalCount> panelFramePos{};
@@ -78,5 +82,4 @@ struct Hub {
     sfVector2f gearPos{};
     float hubBackgroundX = 0.0f; // the parallax offset
     int hubScrolling = 0;
-    sfVector2f secretPad{}; // controller 0's D-pad as the hub's events last saw it
 };

@@ -98,6 +98,7 @@ struct Shop {
     std::array<float, kChestCount> wonSkinRotation{};
     std::array<int, kChestCount> wonSkinWasOwned{}; // paid back: a coin flies out
     int selectedChest = 0;
-    int openedChest = 0; // the chest of the running opening
+    int openedChest = 0;   // the chest of the running opening
+    int chestDrawDone = 0; // the running opening's skins are drawn
     float chestOpenTime = 0.0f;
 };

@@ -561,6 +561,7 @@ const std::map<std::string, Getter>& gameValues()
         {"roundDuration", [](Game& g) { return g.tournamentSetup.roundDuration; }},
         {"mapTheme", [](Game& g) { return g.map ? g.map->theme : -1; }},
         {"errorSoundPlays", [](Game& g) { return g.storySelect.errorSound.plays; }},
+        {"secretStep", [](Game& g) { return g.secretStep; }},
         {"bossPhase", [](Game& g) { return g.boss.bossPhase; }},
         {"bossFlight", [](Game& g) { return g.boss.transitionPhase; }},
         {"bossAnim", [](Game& g) { return g.boss.animBoss; }},

@@ -110,7 +110,8 @@ TEST_F(BossTest, DeliveriesWaitForTheNewLever)
         {"lever showing", FLIGHT_CENTRE, 0, true},
         {"flying to the left lever or pulling it", FLIGHT_LEFT, 0, false},
         {"flying to the right lever or pulling it", FLIGHT_RIGHT, 0, false},
-        {"a knocked-out carrier keeps his bomb out of play", FLIGHT_CENTRE, 1, false},
+        {"a knocked-out carrier lying on the lever still delivers", FLIGHT_CENTRE, 1, true},
+        {"a knocked-out carrier while the boss flies: refused all the same", FLIGHT_LEFT, 1, false},
     };
     for (const Case& c : cases) {
         game->boss = BossFight{};
@@ -190,7 +191,8 @@ TEST_F(BossTest, AnimationsEndWhereThePhaseSays)
         {"idle loops", BOSS_IDLE, 1, 1.0f, 0, BOSS_IDLE},
         {"a hit of phase 3 ends calm", BOSS_HIT, 3, 0.5f, 40, BOSS_IDLE},
         {"the last hit leaves him angry", BOSS_HIT, 4, 0.5f, 40, BOSS_ANGRY},
-        {"the escape never finds him calm", BOSS_IDLE, 4, 1.0f, 13, BOSS_ANGRY},
+        {"idle in the escape stays idle: only a hit makes him angry", BOSS_IDLE, 4, 1.0f, 0,
+         BOSS_IDLE},
         {"a pull", BOSS_PULL, 3, 1.5f, 26, BOSS_IDLE},
     };
     for (const Case& c : cases) {

@@ -270,7 +270,7 @@ TEST(ChaseRushEnd, TimeOutGivesThePointToTheStrictTopAndOpensTheBreakAtOnce)
         }
         game->collect.roundTimer = 0.0f;
         rulesChaseRush(*game);
-        EXPECT_EQ(game->state, STATE_BREAK);
+        EXPECT_TRUE(roundIsOver(*game));
         EXPECT_EQ(game->transition.transitionActive, 0); // no closing wipe
         EXPECT_EQ(game->tournament.tournamentScores, c.scores);
     }
@@ -290,7 +290,7 @@ TEST(ChaseRushEnd, ButtonsOfTheLastFrameDoNotReachTheBreak)
     game->platform.scriptedEvents.push_back(padButton(0, 0));
     rulesChaseRush(*game);
     playEvents(*game, kRoundFrame);
-    EXPECT_EQ(game->state, STATE_BREAK);
+    EXPECT_TRUE(roundIsOver(*game));
     EXPECT_EQ(game->tournament.mapId, 4);
     EXPECT_EQ(game->platform.scriptedEvents.size(), 1u);
 }

@@ -4,6 +4,7 @@
 
 #include "gameplay/scroll_platforms.h"
 #include "tournament/faderush.h"
+#include "tournament/round.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST(FadeRushEnd, SurvivorsTimeOutAndDraws)
         }
         game->scrollPlatforms.fadeTimer = c.timeLeft;
         rulesFadeRush(*game);
-        EXPECT_EQ(game->state == STATE_BREAK, c.over) << c.what;
+        EXPECT_EQ(roundIsOver(*game), c.over) << c.what;
         for (std::size_t i = 0; i < c.scores.size(); ++i) {
             EXPECT_EQ(game->tournament.tournamentScores[i], c.scores[i]) << c.what;
         }

@@ -222,19 +222,20 @@ TEST(FightRushBombs, ExplosionPictureStaysInRange)
     }
 }
 
+// FightRush's own start and step, so that its rhythm is the one tested.
 TEST(FightRushBombs, SpawnGapsShrinkToOneSecond)
 {
     auto game = fightGame(1);
     game->map = std::make_unique<Map>();
-    game->fight.bombInterval = 2.0f;
-    game->fight.bombSpawnTimer = 2.0f;
+    initFightRush(*game);
     std::vector<float> gaps;
     for (int k = 0; k < 7; ++k) {
         gaps.push_back(game->fight.bombSpawnTimer);
         game->fight.bombSpawnTimer = -0.001f;
         game->fight.bombCount = 0;
-        updateBombs(*game, 1.0f);
+        updateBombsFightRush(*game);
     }
+    destroyFightRush(*game);
     const std::vector<float> expected = {2.0f, 1.8f, 1.6f, 1.4f, 1.2f, 1.0f, 1.0f};
     ASSERT_EQ(gaps.size(), expected.size());
     for (std::size_t k = 0; k < gaps.size(); ++k) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // Controller events as the platform layer hands them to the handlers.
@@ -30,9 +31,12 @@ inline sfEvent padStick(unsigned pad, int axis, float position)
 }
 
 // A fixed row of `blocks` 64-px blocks whose first block's top-left corner is
-// at (x, y).
+// at (x, y). A platform holds at most kMaxPlatformBlocks blocks.
 inline Platform fixedRow(float x, float y, int blocks)
 {
+    if (blocks < 0 || blocks > kMaxPlatformBlocks) {
+        throw std::invalid_argument("fixedRow: a platform holds 0 to 15 blocks");
+    }
     Platform p;
     p.blockSize = kBlockSize;
     p.blockCount = blocks;
@@ -71,6 +75,19 @@ inline int addFloor(Game& game, float x, float y, int blocks)
     game.map->platforms.push_back(fixedRow(x, y, blocks));
     game.map->platformCount = static_cast<int>(game.map->platforms.size());
     return game.map->platformCount - 1;
+}
+
+// `count` players of the characters' size, `gapX` apart from `firstX`, their
+// centres at `y`.
+inline void placePlayers(Game& game, int count, float firstX, float gapX, float y)
+{
+    for (int i = 0; i < count; ++i) {
+        Player& p = game.players[static_cast<std::size_t>(i)];
+        p.width = 41.5f;
+        p.height = 108.25f;
+        p.x = firstX + gapX * static_cast<float>(i);
+        p.y = y;
+    }
 }
 
 // Only lane `lane` fires, from this moment on: the cycle's timer as a firing
@@ -147,4 +164,19 @@ inline std::vector<sfUint8> shootWindow(Game& game, const std::function<void()>&
     ImageHandle image(sfTexture_copyToImage(shot.get()));
     const sfUint8* p = sfImage_getPixelsPtr(image.get());
     return std::vector<sfUint8>(p, p + static_cast<std::size_t>(size.x) * size.y * 4);
+}
+
+// Whether `shot` is what `drawAt(offset)` shows for one offset of at most a
+// sixteenth of a pixel on both axes: a picture drawn at a sampling tie may
+// take the tie's other texel, but whole, never torn at a tile's edge.
+inline bool shotNearby(Game& game, const std::vector<sfUint8>& shot,
+                       const std::function<void(sfVector2f)>& drawAt)
+{
+    for (int k = -4; k <= 4; ++k) {
+        const float d = static_cast<float>(k) / 64.0f;
+        if (shootWindow(game, [&] { drawAt(sfVector2f{d, d}); }) == shot) {
+            return true;
+        }
+    }
+    return false;
 }

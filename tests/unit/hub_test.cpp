@@ -1,14 +1,17 @@
-// The hub's picture list, catch windows, camera and secret sequence.
+// The hub's picture list, catch windows, camera, parallax and secret sequence.
 #include "frontend/hub.h"
 
 #include "engine/game.h"
+#include "engine/input.h"
 #include "engine/pictures.h"
 #include "tests/unit/fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,16 +176,45 @@ TEST(HubCamera, FollowsPlayerZeroBetweenTheEnds)
     EXPECT_FALSE(scrolling);
 }
 
-// The background is tied to the camera: where leaving the selection puts it
-// with the camera on the spawn, and covering the whole view at both ends of
-// the scroll.
-TEST(HubCamera, ParallaxBackgroundCoversTheViewAtBothEnds)
+// While it scrolls, the view's corner stays on a whole pixel (on a half one
+// every layer would sample on texel edges), at most half a pixel from
+// player 0.
+TEST(HubCamera, ScrollingViewKeepsItsCornerOnAWholePixel)
 {
-    EXPECT_FLOAT_EQ(hubParallaxX(1920.0f), 0.0f) << "the spawn";
-    // Walking the whole scroll at full speed (450 px/s) takes 1920 / 450 s at 50 px/s.
-    EXPECT_NEAR(hubParallaxX(2880.0f) - hubParallaxX(960.0f), 50.0f * 1920.0f / 450.0f, 0.01f);
+    auto game = makeScriptedGame(true);
+    game->hubView.reset(sfView_create());
+    sfView_setSize(game->hubView.get(), sfVector2f{1920.0f, 1080.0f});
+    for (const float playerX : {2000.0f, 2000.5f, 2001.25f, 1500.75f, 2700.4f}) {
+        game->players[0].x = playerX;
+        placeHubCamera(*game);
+        const sfVector2f centre = sfView_getCenter(game->hubView.get());
+        const float corner = centre.x - 960.0f;
+        EXPECT_EQ(corner, std::floor(corner)) << "player at " << playerX;
+        EXPECT_LE(std::fabs(centre.x - playerX), 0.5f) << "player at " << playerX;
+    }
+}
+
+namespace {
+
+constexpr float kFrame = 1.0f / 120.0f;
+
+// A hub game with player 0 (and player 1) on connected pads.
+std::unique_ptr<Game> hubGame(bool withWindow)
+{
+    auto game = makeScriptedGame(withWindow);
+    game->state = STATE_MENU;
+    game->nbPlayers = 2;
+    game->dt = kFrame;
+    for (int i = 0; i < 2; ++i) {
+        game->platform.pads[static_cast<std::size_t>(i)].connected = true;
+        game->players[static_cast<std::size_t>(i)].speed = 4.5f;
+    }
+    return game;
+}
+
+std::string backgroundPath()
+{
     std::ifstream file("../Images/Menu/Menu.txt");
-    ASSERT_TRUE(file) << "run from the data tree's bin/";
     const MenuList list = readMenuList(file);
     std::string background;
     for (const MenuRecord& record : list.records) {
@@ -190,120 +222,286 @@ TEST(HubCamera, ParallaxBackgroundCoversTheViewAtBothEnds)
             background = record.path;
         }
     }
-    ASSERT_FALSE(background.empty());
-    auto game = makeScriptedGame(true);
-    const Sprite picture = createSprite(*game, background, ORIGIN_TOP_LEFT);
-    const auto width = static_cast<float>(spriteTextureSize(picture).x);
-    bool scrolling = false;
-    for (const float playerX : {0.0f, 960.0f, 1500.0f, 1920.0f, 2500.0f, 2880.0f, 3840.0f}) {
-        const float camera = hubCameraX(playerX, scrolling);
-        const float left = hubParallaxX(camera);
-        EXPECT_LE(left, camera - 960.0f) << "player at " << playerX;
-        EXPECT_GE(left + width, camera + 960.0f) << "player at " << playerX;
+    return background;
+}
+
+} // namespace
+
+// 50 px a second of stick, whatever the walking speed, in the direction
+// player 0 walks, only while the camera scrolls.
+TEST(HubParallax, PlayerZerosStickShiftsTheBackground)
+{
+    struct Case {
+        const char* name;
+        int player;
+        float stick;
+        int scrolling;
+        int guardState;
+        int state;
+        float shift; // after one second
+    };
+    const Case cases[] = {
+        {"full right", 0, 100.0f, 1, 0, STATE_MENU, 50.0f},
+        {"barely right", 0, 10.0f, 1, 0, STATE_MENU, 50.0f},
+        {"barely left", 0, -10.0f, 1, 0, STATE_MENU, -50.0f},
+        {"full left", 0, -100.0f, 1, 0, STATE_MENU, -50.0f},
+        {"inside the dead zone", 0, 9.9f, 1, 0, STATE_MENU, 0.0f},
+        {"camera at an end", 0, 100.0f, 0, 0, STATE_MENU, 0.0f},
+        {"another player", 1, 100.0f, 1, 0, STATE_MENU, 0.0f},
+        {"guarding", 0, 100.0f, 1, 1, STATE_MENU, 0.0f},
+        {"not the hub", 0, 100.0f, 1, 0, STATE_TOURNAMENT_ROUND, 0.0f},
+    };
+    for (const Case& c : cases) {
+        auto game = hubGame(false);
+        game->state = c.state;
+        game->hub.hubScrolling = c.scrolling;
+        const auto slot = static_cast<std::size_t>(c.player);
+        game->platform.pads[slot].axes[0] = c.stick;
+        game->players[slot].guardState = static_cast<short>(c.guardState);
+        for (int f = 0; f < 120; ++f) {
+            movePlayerWithStick(*game, c.player);
+        }
+        EXPECT_NEAR(game->hub.hubBackgroundX, c.shift, 0.01f) << c.name;
+    }
+}
+
+// The picture is held where it covers the view; one narrower than the view,
+// or missing, stays where the stick put it.
+TEST(HubParallax, CoveringClamp)
+{
+    struct Case {
+        float backgroundX, cameraX, width, kept;
+    };
+    const Case cases[] = {
+        {-100.0f, 960.0f, 4480.0f, -100.0f},  // inside
+        {300.0f, 960.0f, 4480.0f, 0.0f},      // its left edge in sight
+        {-700.0f, 2880.0f, 4480.0f, -640.0f}, // its right edge in sight
+        {0.0f, 1920.0f, 1920.0f, 960.0f},     // just as wide as the view
+        {300.0f, 960.0f, 1000.0f, 300.0f},    // narrower
+        {300.0f, 960.0f, 0.0f, 300.0f},       // missing
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(hubBackgroundCovering(c.backgroundX, c.cameraX, c.width), c.kept)
+            << c.backgroundX << " at " << c.cameraX << ", " << c.width << " wide";
+    }
+}
+
+// Walks over the whole scroll with the data tree's background: at full
+// speed the shift is the stick's own (leaving the selection puts it at 0
+// with player 0 on the spawn); a slow walk one way and a fast one back
+// shift it much further one way than back, and it must still cover the
+// view at every frame.
+TEST(HubParallax, WalksKeepTheBackgroundCovered)
+{
+    const std::string background = backgroundPath();
+    ASSERT_FALSE(background.empty()) << "run from the data tree's bin/";
+    struct Walk {
+        float stick;
+        float toX;
+    };
+    struct Case {
+        const char* name;
+        float fromX;
+        std::vector<Walk> walks;
+    };
+    const Case cases[] = {
+        {"full speed", 1920.0f, {{100.0f, 3000.0f}, {-100.0f, 500.0f}}},
+        {"slowly right, fast back", 500.0f, {{10.0f, 3000.0f}, {-100.0f, 500.0f}}},
+        {"fast right, slowly back", 3000.0f, {{-10.0f, 500.0f}, {100.0f, 3000.0f}}},
+    };
+    for (const Case& c : cases) {
+        auto game = hubGame(true);
+        game->hub.pictures.hubBackground = createSprite(*game, background, ORIGIN_TOP_LEFT);
+        const auto width =
+            static_cast<float>(spriteTextureSize(game->hub.pictures.hubBackground).x);
+        game->hubView.reset(sfView_create());
+        Player& p = game->players[0];
+        p.x = c.fromX;
+        placeHubCamera(*game);
+        float atRightEnd = 0.0f;
+        int uncovered = 0;
+        for (const Walk& walk : c.walks) {
+            game->platform.pads[0].axes[0] = walk.stick;
+            while (walk.stick > 0.0f ? p.x < walk.toX : p.x > walk.toX) {
+                movePlayerWithStick(*game, 0);
+                p.x += p.vx * game->dt;
+                placeHubCamera(*game);
+                const float camera = sfView_getCenter(game->hubView.get()).x;
+                const float left = game->hub.hubBackgroundX;
+                if (left > camera - 960.0f || left + width < camera + 960.0f) {
+                    ++uncovered;
+                }
+                if (camera == 2880.0f) {
+                    atRightEnd = left;
+                }
+            }
+        }
+        EXPECT_EQ(uncovered, 0) << c.name << ": frames with an edge of the background in sight";
+        if (c.fromX == 1920.0f) {
+            // 960 px of scroll each side of the spawn at 450 px/s.
+            EXPECT_NEAR(atRightEnd, 50.0f * 960.0f / 450.0f, 0.5f) << c.name;
+            EXPECT_NEAR(game->hub.hubBackgroundX, -50.0f * 960.0f / 450.0f, 1.0f) << c.name;
+        }
     }
 }
 
 namespace {
 
-// The events as the dispatch hands them to the hub.
-PadEvent pad(float position, sfJoystickAxis axis, unsigned joystick = 0)
+// One event as the hub's secret sequence sees it: controller 0's D-pad as
+// it reads then, and the button pressed (None for a move).
+struct SecretInput {
+    sfVector2f dpad;
+    PadButton pressed = PadButton::None;
+};
+
+const sfVector2f kRest{0.0f, 0.0f};
+const SecretInput kReleased{kRest};
+const SecretInput kUp{{0.0f, 100.0f}};
+const SecretInput kDown{{0.0f, -100.0f}};
+const SecretInput kLeft{{-100.0f, 0.0f}};
+const SecretInput kRight{{100.0f, 0.0f}};
+
+SecretInput pressed(PadButton button, sfVector2f dpad = kRest)
 {
-    return *decodePadEvent(padStick(joystick, axis, position));
+    return SecretInput{dpad, button};
 }
 
-PadEvent button(unsigned b, unsigned joystick = 0)
+struct SecretRun {
+    unsigned char step = 0;
+    float timer = 0.0f;
+    int completions = 0;
+};
+
+void feed(SecretRun& run, const std::vector<SecretInput>& events, float dt = kFrame)
 {
-    return *decodePadEvent(padButton(joystick, b));
+    for (const SecretInput& event : events) {
+        if (advanceSecretCode(run.step, run.timer, event.dpad, event.pressed, dt)) {
+            ++run.completions;
+        }
+    }
 }
 
-// Up, up, down, down, left, right, left, right, each released after.
-std::vector<PadEvent> dpadPart()
+// `n` events with the D-pad at rest (a resting stick's small moves).
+std::vector<SecretInput> atRest(int n)
 {
-    std::vector<PadEvent> events;
-    const std::vector<std::pair<sfJoystickAxis, float>> presses{
-        {sfJoystickPovY, 100.0f},  {sfJoystickPovY, 100.0f},  {sfJoystickPovY, -100.0f},
-        {sfJoystickPovY, -100.0f}, {sfJoystickPovX, -100.0f}, {sfJoystickPovX, 100.0f},
-        {sfJoystickPovX, -100.0f}, {sfJoystickPovX, 100.0f}};
-    for (const auto& [axis, position] : presses) {
-        events.push_back(pad(position, axis));
-        events.push_back(pad(0.0f, axis));
+    return std::vector<SecretInput>(static_cast<std::size_t>(n), kReleased);
+}
+
+// The eight directions, each let go with two events at rest: at 120
+// frames a second a step holds the next back for more than one frame.
+std::vector<SecretInput> dpadPart()
+{
+    std::vector<SecretInput> events;
+    for (const SecretInput& d : {kUp, kUp, kDown, kDown, kLeft, kRight, kLeft, kRight}) {
+        events.push_back(d);
+        events.push_back(kReleased);
+        events.push_back(kReleased);
     }
     return events;
-}
-
-unsigned char feed(unsigned char step, sfVector2f& state, const std::vector<PadEvent>& events)
-{
-    for (const PadEvent& event : events) {
-        step = nextSecretStep(step, state, event);
-    }
-    return step;
 }
 
 } // namespace
 
 TEST(HubSecretCode, SequenceWithReleases)
 {
-    sfVector2f state{};
-    unsigned char step = feed(0, state, dpadPart());
-    EXPECT_EQ(step, 8);
-    step = nextSecretStep(step, state, button(1));
-    EXPECT_EQ(step, 9);
-    step = nextSecretStep(step, state, button(0));
-    EXPECT_EQ(step, kSecretSteps);
+    SecretRun run;
+    feed(run, dpadPart());
+    EXPECT_EQ(run.step, 8);
+    feed(run, {pressed(PadButton::B)});
+    EXPECT_EQ(run.step, 9);
+    feed(run, atRest(25));
+    feed(run, {pressed(PadButton::A)});
+    EXPECT_EQ(run.step, kSecretSteps);
+    EXPECT_EQ(run.completions, 1);
     // Done for the run: nothing moves it again.
-    EXPECT_EQ(feed(step, state, dpadPart()), kSecretSteps);
-    EXPECT_EQ(nextSecretStep(step, state, button(5)), kSecretSteps);
+    feed(run, atRest(25));
+    feed(run, dpadPart());
+    feed(run, {pressed(PadButton::B), pressed(PadButton::X)});
+    EXPECT_EQ(run.step, kSecretSteps);
+    EXPECT_EQ(run.completions, 1);
 }
 
-TEST(HubSecretCode, PressesCountOnlyFromRest)
+// Where the step timer holds the next entry back, and where it lets it in.
+TEST(HubSecretCode, TheTimerHoldsTheNextEntryBack)
 {
-    sfVector2f state{};
-    // Held up: repeated events without a release count once.
-    unsigned char step = feed(0, state,
-                              {pad(100.0f, sfJoystickPovY), pad(100.0f, sfJoystickPovY),
-                               pad(70.0f, sfJoystickPovY), pad(100.0f, sfJoystickPovY)});
-    EXPECT_EQ(step, 1);
-    // A side counts beyond half-way: exactly 50 is not a press, 60 is.
-    step = feed(step, state, {pad(0.0f, sfJoystickPovY), pad(50.0f, sfJoystickPovY)});
-    EXPECT_EQ(step, 1);
-    step = feed(step, state, {pad(0.0f, sfJoystickPovY), pad(60.0f, sfJoystickPovY)});
-    EXPECT_EQ(step, 2);
-    // A wrong direction, the other axis or another controller's D-pad: it waits.
-    step = feed(step, state,
-                {pad(0.0f, sfJoystickPovY), pad(100.0f, sfJoystickPovY), pad(0.0f, sfJoystickPovY),
-                 pad(100.0f, sfJoystickPovX), pad(0.0f, sfJoystickPovX),
-                 pad(-100.0f, sfJoystickPovY, 1), pad(-100.0f, sfJoystickX), button(1)});
-    EXPECT_EQ(step, 2);
-    step = nextSecretStep(step, state, pad(-100.0f, sfJoystickPovY));
-    EXPECT_EQ(step, 3);
-    // Straight from up to down without passing 0 is no fresh press.
-    state = sfVector2f{0.0f, 100.0f};
-    EXPECT_EQ(nextSecretStep(3, state, pad(-100.0f, sfJoystickPovY)), 3);
+    struct Case {
+        const char* name;
+        unsigned char from;
+        std::vector<SecretInput> events;
+        unsigned char step;
+        float dt = kFrame;
+    };
+    const SecretInput halfUp{{0.0f, 50.0f}};
+    const SecretInput upRight{{100.0f, 100.0f}};
+    const Case cases[] = {
+        {"up held, more events", 0, {kUp, kUp, kUp, upRight, kUp}, 1},
+        {"up, one release, up at 120 frames a second", 0, {kUp, kReleased, kUp}, 1},
+        {"up, two events at rest, up", 0, {kUp, kReleased, kReleased, kUp}, 2},
+        {"up, one release, up at 60 frames a second", 0, {kUp, kReleased, kUp}, 2, 1.0f / 60.0f},
+        {"exactly half-way is no press", 0, {halfUp}, 0},
+        {"a wrong direction waits", 1, {kDown, kReleased, kLeft, kReleased, kUp}, 2},
+        {"buttons wait during the D-pad part", 1, {pressed(PadButton::X), kUp}, 2},
+        {"beyond half-way is one", 0, {{{0.0f, 60.0f}}}, 1},
+        {"straight from up to down without rest", 1, {kUp, kDown, kReleased, kReleased, kDown}, 3},
+        {"B before the last right is let go", 7, {kRight, pressed(PadButton::B, kRight.dpad)}, 8},
+        {"B once it is let go", 7, {kRight, kReleased, kReleased, pressed(PadButton::B)}, 9},
+        {"A straight after B", 8, {pressed(PadButton::B), pressed(PadButton::A)}, 9},
+        {"a wrong button straight after B", 8, {pressed(PadButton::B), pressed(PadButton::X)}, 9},
+        {"B, a fifth of a second of events, A", 8,
+         [] {
+             std::vector<SecretInput> e{pressed(PadButton::B)};
+             const std::vector<SecretInput> rest = atRest(25);
+             e.insert(e.end(), rest.begin(), rest.end());
+             e.push_back(pressed(PadButton::A));
+             return e;
+         }(),
+         kSecretSteps},
+    };
+    for (const Case& c : cases) {
+        SecretRun run{c.from, 0.0f, 0};
+        feed(run, c.events, c.dt);
+        EXPECT_EQ(int{run.step}, int{c.step}) << c.name;
+    }
 }
 
 TEST(HubSecretCode, WrongButtonRestarts)
 {
     for (const unsigned char at : {std::uint8_t{8}, std::uint8_t{9}}) {
-        sfVector2f state{};
-        EXPECT_EQ(nextSecretStep(at, state, button(3)), 0) << int{at};
+        SecretRun run{at, 0.0f, 0};
+        feed(run, {pressed(PadButton::Y)});
+        EXPECT_EQ(run.step, 0) << int{at};
         // The D-pad does not count while a button is expected.
-        EXPECT_EQ(nextSecretStep(at, state, pad(100.0f, sfJoystickPovY)), at);
+        run.step = at;
+        feed(run, {kUp, kReleased, kReleased, kUp});
+        EXPECT_EQ(run.step, at) << int{at};
+        // Unnamed buttons are buttons too.
+        feed(run, {pressed(PadButton::Other)});
+        EXPECT_EQ(run.step, 0) << int{at};
     }
-    // Any controller's buttons count, as the sequence always read them.
-    sfVector2f state{};
-    EXPECT_EQ(nextSecretStep(8, state, button(1, 2)), 9);
 }
 
 TEST(HubSecretCode, CompletingUnlocksKonamiOnce)
 {
-    auto game = makeScriptedGame(false);
-    game->state = STATE_MENU;
-    std::vector<PadEvent> events = dpadPart();
-    events.push_back(button(1));
-    events.push_back(button(0));
-    for (const PadEvent& event : events) {
-        checkSecretCode(*game, event);
+    auto game = hubGame(false);
+    ScriptedPad& pad = game->platform.pads[0];
+    const auto event = [&](const SecretInput& input) {
+        pad.axes[sfJoystickPovX] = input.dpad.x;
+        pad.axes[sfJoystickPovY] = input.dpad.y;
+        PadEvent e;
+        e.button = input.pressed;
+        e.pad = 2; // any controller's buttons and moves count
+        checkSecretCode(*game, e);
+    };
+    std::vector<SecretInput> events = dpadPart();
+    events.push_back(pressed(PadButton::B));
+    const std::vector<SecretInput> rest = atRest(25);
+    events.insert(events.end(), rest.begin(), rest.end());
+    events.push_back(pressed(PadButton::A));
+    testing::internal::CaptureStdout();
+    for (const SecretInput& input : events) {
+        event(input);
     }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "yoyoyoy");
     EXPECT_EQ(game->secretStep, kSecretSteps);
     EXPECT_EQ(game->achievements[ACH_KONAMI].unlocked, 1);
     EXPECT_EQ(game->achievements[ACH_KONAMI].pending, 1);
@@ -315,7 +513,11 @@ TEST(HubSecretCode, AlreadyUnlockedStaysUnannounced)
     game->state = STATE_MENU;
     game->achievements[ACH_KONAMI].unlocked = 1;
     game->secretStep = 9;
-    checkSecretCode(*game, button(0));
+    PadEvent a;
+    a.button = PadButton::A;
+    testing::internal::CaptureStdout();
+    checkSecretCode(*game, a);
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ(game->secretStep, kSecretSteps);
     EXPECT_EQ(game->achievements[ACH_KONAMI].pending, 0);
 }

@@ -4,6 +4,7 @@
 #include "engine/draw.h"
 #include "engine/hud.h"
 #include "engine/pictures.h"
+#include "engine/powers.h"
 #include "engine/text_utf.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +192,6 @@ TEST(Hud, RingIsAFanOfOneCopyPerDegree)
         {10.0f, 10.0f, 358.0f + 90.0f - 360.0f, "full: 359 copies from 90 degrees"},
         {5.0f, 10.0f, 179.0f + 90.0f, "half: up to the 179th degree"},
         {0.01f, 10.0f, 90.0f, "a sliver: the first copy only"},
-        {5.0f, 0.0f, 0.0f, "after a shockwave: no ring"},
         {0.0f, 10.0f, 0.0f, "no time left"},
         {-1.0f, 10.0f, 0.0f, "a reset power"},
     };
@@ -207,6 +207,13 @@ TEST(Hud, RingIsAFanOfOneCopyPerDegree)
             EXPECT_FLOAT_EQ(at.y, 980.0f + 35.0f) << c.what;
         }
     }
+    // A shockwave used while the sprint runs takes its ring away.
+    p.powerReady = 1;
+    usePower(*game, 0, POWER_SPRINT);
+    usePower(*game, 0, POWER_SHOCKWAVE);
+    sfSprite_setRotation(segment.get(), 0.0f);
+    drawPowerCooldownRing(*game, 0);
+    EXPECT_FLOAT_EQ(sfSprite_getRotation(segment.get()), 0.0f) << "after a shockwave: no ring";
 }
 
 // Drawn as one shape from the trimmed segment, the ring shows what copies of

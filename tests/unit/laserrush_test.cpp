@@ -1,6 +1,6 @@
 // LaserRush: the lane bands, the kill while the beam goes through its kill
-// picture at any frame rate, the cycle's lanes and its capped speed-up, and
-// the last survivor.
+// picture at any frame rate and speed, the cycle's lanes and its speed-up,
+// and the last survivor.
 #include "fixture.h"
 
 #include "gameplay/lasers.h"
@@ -86,9 +86,10 @@ TEST(LaserRushBand, TopOrBottomEdgeInTheBandPutsAPlayerOut)
 
 TEST(LaserRushKill, AStandingPlayerIsPutOutAtAnyFrameRate)
 {
-    // 30 and 120 frames a second, a long frame, and a cycle at its top speed.
+    // 30 and 120 frames a second, a long frame, and the cycle after 40
+    // firings at 120 frames a second (eleven times the start pace).
     const std::vector<float> steps = {1.0f / 120.0f, 1.0f / 30.0f, 0.25f, 0.4f,
-                                      1.0f / 120.0f + kMaxLaserSpeedUp};
+                                      (1.0f + 0.25f * 40.0f) / 120.0f};
     for (float dt : steps) {
         auto game = laserGame(1);
         fireLaneTwo(*game);
@@ -188,7 +189,7 @@ TEST(LaserRushCycle, OneToMostLanesDifferentLanesWarnThenFire)
     }
 }
 
-TEST(LaserRushCycle, TheSpeedUpGrowsAFirstAtATimeAndStopsAtItsCap)
+TEST(LaserRushCycle, EveryFiringAddsAQuarterOfTheStartPace)
 {
     auto game = laserGame(2, true);
     game->players[0].y = -200.0f; // out of every band: nobody is hit
@@ -220,10 +221,11 @@ TEST(LaserRushCycle, TheSpeedUpGrowsAFirstAtATimeAndStopsAtItsCap)
     };
     EXPECT_NEAR(cycleFrames[0], expected(0), 3.0);
     EXPECT_NEAR(cycleFrames[3], expected(3), 3.0);
-    // Three times the start pace from the eighth firing on, and no faster.
-    EXPECT_FLOAT_EQ(game->laser.laserSpeedUp, kMaxLaserSpeedUp);
-    EXPECT_NEAR(cycleFrames[12], 120.0 * 5.23 / 3.0, 3.0);
-    EXPECT_NEAR(cycleFrames[13], cycleFrames[12], 1.0);
+    // No top speed: the pace keeps growing whatever the frame rate.
+    EXPECT_NEAR(game->laser.laserSpeedUp, 14 * 0.25f / 120.0f, 1e-6f);
+    EXPECT_NEAR(cycleFrames[12], expected(12), 3.0);
+    EXPECT_NEAR(cycleFrames[13], expected(13), 3.0);
+    EXPECT_LT(cycleFrames[13], cycleFrames[12]);
 }
 
 TEST(LaserRushEnd, TheLastOneStandingWinsAndTwoAtOnceGiveNobodyThePoint)

@@ -14,9 +14,9 @@
 
 // Wherever a picture is drawn, shaders or not, it shows what the fixed
 // pipeline shows from a plain texture of the file: turned, mirrored,
-// scaled and with samples on texel edges too (the fast path, which would
-// shift such a picture by a texel at some of its tiles' edges, is kept for
-// the others),
+// scaled and with samples on texel edges too (there it may show the
+// picture a few hundredths of a pixel off, the tie's other texel, but
+// never shifted by a texel at some of its tiles' edges only),
 // and the texts and shapes drawn after a picture get their own colours
 // back.
 TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
@@ -89,6 +89,39 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
             drawRectangle(square.get(), game->window.get());
             drawSprite(drawn, c.at.x, c.at.y, c.angle, game->window.get());
         });
+        const auto plainAt = [&](sfVector2f offset) {
+            drawRectangle(square.get(), game->window.get());
+            sfSprite_setPosition(plain.get(), sfVector2f{c.at.x + offset.x, c.at.y + offset.y});
+            sfSprite_setRotation(plain.get(), c.angle);
+            useFixedPipeline();
+            sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
+        };
+        EXPECT_TRUE(shotNearby(*game, byGame, plainAt)) << c.what;
+    }
+
+    // With a see-through border and cells mostly empty, a turned picture is
+    // drawn as unturned rectangles over its visible cells, whose texels
+    // turn: the same pixels but for rounding at a near tie.
+    ImageHandle framedImage(sfImage_createFromColor(320, 320, sfColor{0, 0, 0, 0}));
+    sfImage_copyImage(framedImage.get(), stripes.get(), 10, 10, sfIntRect{0, 0, 300, 160}, sfFalse);
+    const std::string framedPath = (scratch.root() / "framed.png").string();
+    ASSERT_TRUE(sfImage_saveToFile(framedImage.get(), framedPath.c_str()));
+    const Sprite framed = createSprite(*game, framedPath, ORIGIN_TOP_LEFT);
+    ASSERT_TRUE(framed.clearBorder && framed.usedCells);
+    TextureHandle framedTexture(sfTexture_createFromImage(framedImage.get(), nullptr));
+    sfSprite_setTexture(plain.get(), framedTexture.get(), sfTrue);
+    for (const Case& c : cases) {
+        if (c.angle == 0.0f) {
+            continue;
+        }
+        sfSprite_setScale(framed.get(), c.scale);
+        sfSprite_setColor(framed.get(), c.colour);
+        sfSprite_setScale(plain.get(), c.scale);
+        sfSprite_setColor(plain.get(), c.colour);
+        const auto byGame = shootWindow(*game, [&] {
+            drawRectangle(square.get(), game->window.get());
+            drawSprite(framed, c.at.x, c.at.y, c.angle, game->window.get());
+        });
         const auto byPlain = shootWindow(*game, [&] {
             drawRectangle(square.get(), game->window.get());
             sfSprite_setPosition(plain.get(), c.at);
@@ -96,8 +129,19 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
             useFixedPipeline();
             sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
         });
-        EXPECT_TRUE(byGame == byPlain) << c.what;
+        // A pixel centre within a hair of a texel's edge may round the other
+        // way (3 of the 17,000 pixels of the case at 0.6); a texel off over
+        // the picture would change thousands.
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < byGame.size(); i += 4) {
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            differing +=
+                std::equal(byGame.begin() + at, byGame.begin() + at + 4, byPlain.begin() + at) ? 0
+                                                                                               : 1;
+        }
+        EXPECT_LE(differing, 10U) << c.what << ", framed";
     }
+    sfSprite_setTexture(plain.get(), plainTexture.get(), sfTrue);
 
     sfSprite_setScale(drawn.get(), sfVector2f{1.0f, 1.0f});
     sfSprite_setColor(drawn.get(), sfWhite);

@@ -214,13 +214,15 @@ TEST(PictureCache, CellsAndUnblendedPicturesDrawWhatTheWholePictureDraws)
                 sfSprite_setColor(plain.get(), tint);
                 const auto byGame = shoot(
                     [&] { drawSprite(drawn, place.at.x, place.at.y, 0.0f, game->window.get()); });
-                const auto byWhole = shoot([&] {
-                    sfSprite_setPosition(plain.get(), place.at);
+                const auto wholeAt = [&](sfVector2f offset) {
+                    sfSprite_setPosition(plain.get(),
+                                         sfVector2f{place.at.x + offset.x, place.at.y + offset.y});
                     useFixedPipeline();
                     sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
-                });
-                EXPECT_TRUE(byGame == byWhole) << path << " scale " << place.scale << " tint "
-                                               << int(tint.g) << " " << int(tint.a);
+                };
+                EXPECT_TRUE(shotNearby(*game, byGame, wholeAt))
+                    << path << " scale " << place.scale << " tint " << int(tint.g) << " "
+                    << int(tint.a);
             }
         }
     }
@@ -410,12 +412,12 @@ TEST(PictureCache, PicturesAcrossTheEdgesAndManyCellsDrawWhatTheWholePictureDraw
                 sfSprite_setScale(plain.get(), scale);
                 const auto byGame = shootWindow(
                     *game, [&] { drawSprite(drawn, at.x, at.y, 0.0f, game->window.get()); });
-                const auto byWhole = shootWindow(*game, [&] {
-                    sfSprite_setPosition(plain.get(), at);
+                const auto wholeAt = [&](sfVector2f offset) {
+                    sfSprite_setPosition(plain.get(), sfVector2f{at.x + offset.x, at.y + offset.y});
                     useFixedPipeline();
                     sfRenderWindow_drawSprite(game->window.get(), plain.get(), nullptr);
-                });
-                EXPECT_TRUE(byGame == byWhole)
+                };
+                EXPECT_TRUE(shotNearby(*game, byGame, wholeAt))
                     << path << ", " << place.what << (view == scrolled.get() ? ", scrolled" : "");
             }
         }

@@ -1,9 +1,12 @@
 // The machinery the screens and modes share: decoded events, the one poll
-// of the queue, the tables, and when the play frame runs its rules.
+// of the queue, the tables, when the play frame runs its rules and where a
+// mode's layer over the players draws.
 #include "engine/events.h"
 #include "engine/game.h"
 #include "engine/pad_event.h"
 #include "engine/play_frame.h"
+#include "engine/scene.h"
+#include "engine/transition.h"
 #include "tests/unit/fixture.h"
 
 #include <gtest/gtest.h>
@@ -152,5 +155,37 @@ TEST(PlayFrame, RulesOpenOnlyWhenTheFrameAllowsThem)
         game->dialogue.dialogueActive = c.dialogue;
         EXPECT_EQ(playRulesOpen(*game, kRoundFrame), c.round) << c.state << " " << c.startElapsed;
         EXPECT_EQ(playRulesOpen(*game, kLevelFrame), c.level) << c.state << " " << c.dialogue;
+    }
+}
+
+// The mode's layer over the players: drawn in the rounds, the levels and
+// their pause only, and before the wipe, which has not moved on yet when the
+// layer draws (the gold counts the calls and, by hundreds, the wipe's picture).
+void countOverPlayers(Game& game)
+{
+    game.gold += 1 + 100 * game.transition.transitionFrame;
+}
+
+TEST(PlayFrame, TheLayerOverThePlayersComesBeforeTheWipeInPlayOnly)
+{
+    auto game = makeScriptedGame(false);
+    struct Case {
+        int state;
+        int gold;
+    };
+    const std::vector<Case> cases = {{STATE_STORY_LEVEL, 1}, {STATE_TOURNAMENT_ROUND, 1},
+                                     {STATE_PAUSE, 1},       {STATE_MENU, 0},
+                                     {STATE_BREAK, 0},       {STATE_STORY_SELECT, 0}};
+    for (const Case& c : cases) {
+        game->state = c.state;
+        game->stateBeforePause = STATE_STORY_LEVEL;
+        game->gold = 0;
+        game->transition.transitionActive = 1;
+        game->transition.transitionClosing = TRANSITION_CLOSING;
+        game->transition.transitionTimer = 10.0f; // the wipe covers the screen
+        game->transition.transitionFrame = 0;
+        drawScene(*game, countOverPlayers);
+        EXPECT_EQ(game->gold, c.gold) << c.state;
+        EXPECT_EQ(game->transition.transitionFrame, kLastTransitionPicture) << c.state;
     }
 }

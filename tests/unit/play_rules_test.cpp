@@ -105,9 +105,6 @@ TEST(Powers, DurationsStackingAndEnds)
     usePower(*game, 0, POWER_SHIELD);
     EXPECT_EQ(p.shieldOn, 1);
     EXPECT_FLOAT_EQ(p.powerTimer, 5.0f);
-    // A shockwave is instant and leaves the running shield's time alone.
-    usePower(*game, 0, POWER_SHOCKWAVE);
-    EXPECT_FLOAT_EQ(p.powerTimer, 5.0f);
     game->dt = 4.0f;
     updatePowers(*game);
     EXPECT_EQ(p.shieldOn, 1);
@@ -123,6 +120,41 @@ TEST(Powers, DurationsStackingAndEnds)
     p.dead = 1;
     usePower(*game, 0, POWER_SHIELD);
     EXPECT_EQ(p.shieldOn, 0) << "the dead use no power";
+}
+
+// The shockwave has no time of its own: used while another power runs, by
+// itself or drawn by the surprise, it ends that power at the next step.
+TEST(Powers, AShockwaveEndsThePowerThatRuns)
+{
+    struct Case {
+        int running;
+        int then;
+    };
+    const Case cases[] = {{POWER_SPRINT, POWER_SHOCKWAVE},
+                          {POWER_SHIELD, POWER_SHOCKWAVE},
+                          {POWER_DOUBLE_JUMP, POWER_SHOCKWAVE},
+                          {POWER_SPRINT, POWER_SURPRISE}};
+    for (const Case& c : cases) {
+        auto game = twoPlayers();
+        Player& p = game->players[0];
+        bool shockwave = false;
+        // The surprise draws its power: use it until it draws the shockwave.
+        for (int tries = 0; tries < 100 && !shockwave; ++tries) {
+            usePower(*game, 0, c.running);
+            p.shockwaveAnimOn = 0;
+            usePower(*game, 0, c.then);
+            shockwave = p.shockwaveAnimOn == 1;
+        }
+        ASSERT_TRUE(shockwave) << c.running;
+        EXPECT_FLOAT_EQ(p.powerTimer, 0.0f) << c.running;
+        EXPECT_FLOAT_EQ(p.powerDuration, 0.0f) << c.running;
+        game->dt = 1.0f / 120.0f;
+        updatePowers(*game);
+        EXPECT_FLOAT_EQ(p.speed, kBaseSpeed) << c.running;
+        EXPECT_EQ(p.sprintOn, 0) << c.running;
+        EXPECT_EQ(p.shieldOn, 0) << c.running;
+        EXPECT_EQ(p.doubleJumpOn, 0) << c.running;
+    }
 }
 
 TEST(Powers, ShockwaveReachAndSurpriseBookkeeping)

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "gameplay/falling.h"
+#include "tournament/picpic.h"
 #include "tournament/round.h"
 #include "tournament/spikes.h"
 
@@ -182,15 +183,17 @@ TEST(FallingBlocks, ABreakingSpikeCutsAColumnOneBlockAfterTheOther)
     EXPECT_EQ(game->map->breakEffectCount, 2);
 }
 
+// picpic's own rules, so that a picpic breaking blocks shows here.
 TEST(FallingBlocks, SpikesThatPassThroughLeaveTheMapAlone)
 {
-    auto game = spikeGame(1);
+    auto game = spikeGame(2);
+    game->countdown.startElapsed = 5.0f;
     addFloor(*game, 256.0f, 500.0f, 1);
-    activate(*game, 1, 280.0f, 480.0f);
-    game->fall.fallSpeed = 1.0f;
+    activate(*game, 5, 280.0f, 480.0f);
     for (int step = 0; step < 30; ++step) {
-        stepFallingObjects(*game, FallRules{});
+        rulesPicpic(*game);
     }
+    ASSERT_GT(game->fall.fallObjects[0].y, 600.0f) << "the spike went through the block";
     EXPECT_EQ(game->map->platforms[0].blockAlive[0], 1);
     EXPECT_EQ(game->map->breakEffectCount, 0);
 }
@@ -228,4 +231,29 @@ TEST(FallingDebris, AParticleLivesHalfASecond)
     }
     // The older one goes first; the moved one is next handled a frame later.
     EXPECT_EQ(frames, 9);
+}
+
+// picpic reads the controllers once more before its rules: a jump of this
+// frame is taken at once, and a pause opened there stops the rules.
+TEST(Picpic, ReadsTheControllersBeforeItsRules)
+{
+    struct Case {
+        unsigned button;
+        int state;
+        bool jumped, spikesMoved;
+    };
+    const std::vector<Case> cases = {{0, STATE_TOURNAMENT_ROUND, true, true},
+                                     {7, STATE_PAUSE, false, false}};
+    for (const Case& c : cases) {
+        auto game = spikeGame(2);
+        game->countdown.startElapsed = 5.0f;
+        game->players[0].jumpsLeft = 1;
+        activate(*game, 5, 300.0f, 100.0f);
+        game->platform.scriptedEvents.push_back(padButton(0, c.button));
+        rulesPicpic(*game);
+        EXPECT_TRUE(game->platform.scriptedEvents.empty()) << c.button;
+        EXPECT_EQ(game->state, c.state) << c.button;
+        EXPECT_EQ(game->players[0].vy < 0.0f, c.jumped) << c.button;
+        EXPECT_EQ(game->fall.fallObjects[0].y > 100.0f, c.spikesMoved) << c.button;
+    }
 }

@@ -1,10 +1,12 @@
 // The levels of acts 2 and 3 with a goal to reach: the loss test before the
-// win test in the last frame, the cells' carry limit and shared deliveries,
-// and the lasers' kill window on beam picture 3.
+// win test in the last frame (and the living counted before the frame's
+// hazards), the cells' carry limit and shared deliveries, and the lasers'
+// kill window on beam picture 3.
 #include "fixture.h"
 
 #include "gameplay/lasers.h"
 #include "story/story_collect.h"
+#include "story/story_level.h"
 #include "story/w2l2.h"
 #include "story/w2l5.h"
 #include "story/w3l2.h"
@@ -20,7 +22,6 @@
 namespace {
 
 constexpr float kDt = 1.0f / 120.0f;
-constexpr float kPlayerHeight = 108.25f;
 
 // Two players on a floor, under the last lane's band; no bomb and no new cell
 // comes in the frames of a test.
@@ -30,13 +31,7 @@ std::unique_ptr<Game> levelGame()
     game->state = STATE_STORY_LEVEL;
     game->dt = kDt;
     game->nbPlayers = 2;
-    for (std::size_t i = 0; i < 2; ++i) {
-        Player& p = game->players[i];
-        p.width = 41.5f;
-        p.height = kPlayerHeight;
-        p.x = 300.0f + 1000.0f * static_cast<float>(i);
-        p.y = 1040.0f;
-    }
+    placePlayers(*game, 2, 300.0f, 1000.0f, 1040.0f);
     addFloor(*game, 0.0f, 1000.0f, 15);
     addFloor(*game, 960.0f, 1000.0f, 15);
     resetLaserCycle(*game);
@@ -74,6 +69,20 @@ void lastCaptureUnderway(Game& game)
     z.captureTimers = {1.5f - kDt / 2.0f, 0.0f};
     z.zonePoints = {static_cast<float>(kW2L5Goal - 1), 0.0f, 0.0f, 0.0f};
     z.changeTimer = 100.0f;
+}
+
+// The same capture, while a falling bomb reaches player 0, the last one
+// standing: he is put out in the frame the zone is captured.
+void lastCaptureUnderABomb(Game& game)
+{
+    game.players[0].y = 500.0f;
+    game.players[1].dead = 1;
+    lastCaptureUnderway(game);
+    Fight& fight = game.fight;
+    fight.bombs[0] = Bomb{};
+    fight.bombs[0].x = game.players[0].x;
+    fight.bombs[0].y = game.players[0].y - 30.0f;
+    fight.bombCount = 1;
 }
 
 // Player 0 carries the last cells at the machine.
@@ -120,6 +129,7 @@ TEST_F(LateLevelsTest, TheLossTestComesBeforeTheGoalInTheLastFrame)
         {"W3L3", lastCellsAtTheMachine, rulesW3L3, kDt * 2.0f, "W3L3Outro", 1},
         // Alive by the frame's count, put out later in that frame: still won.
         {"W3L2", caughtByTheLastBeam, rulesW3L2, kDt / 2.0f, "W3L2Outro", 1},
+        {"W2L5", lastCaptureUnderABomb, rulesW2L5, kDt * 2.0f, "W2L5Outro", 1},
     };
     for (const Case& c : cases) {
         auto game = levelGame();
@@ -132,6 +142,9 @@ TEST_F(LateLevelsTest, TheLossTestComesBeforeTheGoalInTheLastFrame)
         EXPECT_EQ(g.levelFlags.won, c.won) << c.level << " " << c.timeLeft;
         EXPECT_EQ(g.progressFlags.actCompleted[1], std::string(c.dialogue) == "W2L5Outro" ? 1 : 0)
             << c.level;
+        if (c.setUp == caughtByTheLastBeam || c.setUp == lastCaptureUnderABomb) {
+            EXPECT_EQ(g.players[0].dead, 1) << c.level << ": put out in that frame";
+        }
     }
 }
 
@@ -229,4 +242,26 @@ TEST(StoryLasers, OnlyBeamPictureThreeKills)
                 << rules.mostLanes << " enters at " << c.enterAt;
         }
     }
+}
+
+TEST(W2L5Counter, ShowsTheCapturesStillNeededAndMinusOneAfterAFourth)
+{
+    auto game = makeScriptedGame(true);
+    Game& g = *game;
+    g.nbPlayers = 1;
+    g.state = STATE_STORY_LEVEL;
+    createStoryCounter(g, g.storyRun.counter);
+    ASSERT_TRUE(g.storyRun.counter.text);
+    struct Case {
+        float captures;
+        const char* shown;
+    };
+    // A fourth capture can come while the closing wipe runs.
+    for (const Case& c : {Case{0.0f, "3"}, Case{2.0f, "1"}, Case{3.0f, "0"}, Case{4.0f, "-1"}}) {
+        g.drone.zonePoints[0] = c.captures;
+        w2l5Mode().beforeScene(g);
+        sfText* text = g.storyRun.counter.text.get();
+        EXPECT_EQ(std::string(sfText_getString(text)), c.shown) << c.captures;
+    }
+    releaseStoryCounter(g.storyRun.counter);
 }

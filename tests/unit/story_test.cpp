@@ -1,6 +1,7 @@
 // The story selection's cursors, the level dispatcher's guard, and the end
 // of a level: unlock, saved progress, reward, and the selection's place.
 #include "engine/savings.h"
+#include "engine/transition.h"
 #include "fixture.h"
 #include "story/story_level.h"
 #include "story/story_select.h"
@@ -60,7 +61,7 @@ class StorySelectTest : public ::testing::Test {
     std::unique_ptr<Game> game = makeScriptedGame(false);
 };
 
-TEST_F(StorySelectTest, CursorsOnlyRestOnOpenItems)
+TEST_F(StorySelectTest, OnlyMovesToTheRightTestTheLocks)
 {
     const std::vector<CursorCase> cases{
         {"fresh save: right refused in the act row", 1, kActRow, 0, "R", kActRow, 0, 0},
@@ -72,7 +73,7 @@ TEST_F(StorySelectTest, CursorsOnlyRestOnOpenItems)
         {"the end of the level row", 15, kActRow, 0, "ARRRRR", 0, 4, 0},
         {"B in the level row: act row, level 0", 15, 0, 3, "B", kActRow, 0, 0},
         {"the level cursor keeps its place into an act", 15, kActRow, 4, "A", 0, 4, 0},
-        {"but never onto a locked level", 2, kActRow, 4, "A", 0, 1, 0},
+        {"onto a locked level too", 2, kActRow, 4, "A", 0, 4, 0},
     };
     for (const CursorCase& c : cases) {
         openLevels(*game, c.open);
@@ -91,36 +92,46 @@ TEST_F(StorySelectTest, CursorsOnlyRestOnOpenItems)
     }
 }
 
-TEST_F(StorySelectTest, EntryMovesCursorsOffLockedItems)
+TEST_F(StorySelectTest, EntryKeepsTheCursorsWhereTheCallerPutThem)
 {
-    // A hand-edited save can close what the cursors point at.
-    const std::vector<CursorCase> cases{
-        {"level row on a locked level", 2, 0, 4, "", 0, 1, 0},
-        {"level row on an open level", 5, 0, 4, "", 0, 4, 0},
-        {"out-of-range level", 5, 0, 9, "", 0, 0, 0},
+    // Locked or not: the boss level leaves W3L5's cursor, and act 1 then
+    // opens on W1L5. Only a cursor outside its row starts over.
+    struct EntryCase {
+        const char* what;
+        int open;
+        int level;
+        int act;
+        int level2;
+        int act2;
     };
-    for (const CursorCase& c : cases) {
+    const std::vector<EntryCase> cases{
+        {"on a locked level and a locked act", 2, 4, 2, 4, 2},
+        {"on open items", 15, 4, 2, 4, 2},
+        {"level outside the row", 5, 9, 0, 0, 0},
+        {"act cursor outside the row", 5, 1, 7, 1, 0},
+    };
+    for (const EntryCase& c : cases) {
         openLevels(*game, c.open);
-        game->storySelect.storyWorld = c.world;
+        game->storySelect.storyWorld = 0;
         game->storySelect.storyLevel = c.level;
+        game->storySelect.worldCursor = c.act;
         settleStoryCursors(*game);
         EXPECT_EQ(game->storySelect.storyLevel, c.level2) << c.what;
+        EXPECT_EQ(game->storySelect.worldCursor, c.act2) << c.what;
     }
-    openLevels(*game, 1);
-    game->storySelect.storyWorld = kActRow;
-    game->storySelect.worldCursor = 2;
-    settleStoryCursors(*game);
-    EXPECT_EQ(game->storySelect.worldCursor, 0);
 }
 
-TEST_F(StorySelectTest, ALeavesForTheLevelOnlyWhenItIsOpen)
+TEST(StorySelectStart, AStartsTheLevelUnderTheCursorOpenOrNot)
 {
+    auto game = makeScriptedGame(true);
     openLevels(*game, 1);
     game->state = STATE_STORY_SELECT;
     game->storySelect.storyWorld = 0;
-    game->storySelect.storyLevel = 3; // not reachable by the moves, but guarded
+    game->storySelect.storyLevel = 3;
     storyButtonA(*game);
-    EXPECT_EQ(game->state, STATE_STORY_SELECT);
+    EXPECT_EQ(game->state, STATE_STORY_LEVEL);
+    EXPECT_EQ(game->storySelect.storyLevel, 3);
+    endTransition(*game);
 }
 
 TEST(StoryDispatcher, PairsOutsideTheTableReturnToTheSelection)

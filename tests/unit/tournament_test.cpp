@@ -63,10 +63,15 @@ TEST(TournamentSetup, ValuesStopAtTheirBounds)
     EXPECT_EQ(s.roundDuration, 5);
     feedSetup(*game, padStick(0, 0, 100.0f), 1);
     EXPECT_EQ(s.roundDuration, 10);
-    // The step stays 5 all the way; the cap keeps the count in its range.
+    // The step stays 5 all the way, past ten minutes, up to the last
+    // multiple of 5 a signed 16-bit count holds.
+    feedSetup(*game, padStick(0, 0, 100.0f), 118);
+    EXPECT_EQ(s.roundDuration, 600);
+    feedSetup(*game, padStick(0, 0, 100.0f), 1);
+    EXPECT_EQ(s.roundDuration, 605);
     feedSetup(*game, padStick(0, 0, 100.0f), 10000);
-    EXPECT_EQ(s.roundDuration, kMaxRoundDuration);
-    EXPECT_EQ(s.roundDurationBuffer, "600");
+    EXPECT_EQ(s.roundDuration, 32765);
+    EXPECT_EQ(s.roundDurationBuffer, "32765");
     EXPECT_EQ(s.roundCount, 1) << "the duration row leaves the rounds alone";
 
     feedSetup(*game, padStick(0, 1, 100.0f), 5);
@@ -115,7 +120,7 @@ TEST(TournamentRound, APressedAsTheRoundEndsScoresOnce)
     handleEvents(*game); // a mode that calls it without testing its state
     playEvents(*game, kRoundFrame);
 
-    EXPECT_EQ(game->state, STATE_BREAK);
+    EXPECT_TRUE(roundIsOver(*game));
     EXPECT_EQ(game->tournament.tournamentScores, (std::array<int, 4>{0, 1, 0, 0}));
     EXPECT_EQ(game->miniGameId, MINI_GAME_FIGHT_RUSH) << "no next round was dispatched";
     EXPECT_EQ(game->transition.transitionActive, 0);

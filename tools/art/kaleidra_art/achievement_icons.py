@@ -1,28 +1,27 @@
-"""The achievement pop-ups: a card that slides in at the top right during play
-when an achievement is unlocked (JPEG, opaque).
-
-Each card shows the achievement's own emblem on a round badge on the left,
-and on the right the small header "Succès débloqué !" over its French title.
+"""The unlocked achievements' pictures (JPEG, opaque): one square tile each,
+the achievement's own emblem on a round badge. The same file is the board's
+unlocked icon, shown whole at its grid spot (150 px apart, rows 100 px
+apart), and the pop-up that slides in at the top right when it unlocks, so
+the tile is drawn at the size both show it. The locked tiles (board_art.py)
+share its frame and size.
 """
 
 import math
 
 from . import characters
-from .common import (ACCENT, ACCENT_SHADE, COMIC, DEEP, DUST, DUST_SHADE, FACETS,
-                     GLOW, GLOW_DEEP, GOLD, GOLD_LIGHT, GOLD_SHADE, INK, PANEL_BORDER,
-                     PANEL_FILL, PANEL_SHADE, PLAYER, TEXT, TEXT_SOFT, WHITE, Svg, circle_d,
-                     darker, ellipse_d, lighter, mix, n, pts, rounded_rect_d, star_points)
+from .common import (ACCENT, ACCENT_SHADE, DEEP, DUST, DUST_SHADE, FACETS, GLOW, GLOW_DEEP,
+                     GOLD, GOLD_LIGHT, GOLD_SHADE, INK, PANEL_BORDER, PANEL_FILL, PANEL_SHADE,
+                     PLAYER, WHITE, Svg, circle_d, darker, ellipse_d, lighter, mix, n, pts,
+                     rounded_rect_d, star_points)
 from .hud import POWERS, ready_tone
 
 ICONS = "Images/Success/Icons"
-W, H = 300, 100
-BADGE = (50, 50, 38)               # centre and radius of the emblem's badge
+SIDE = 90                          # shown at scale 1, a gap left on the board's grid
+BADGE = (50, 50, 38)               # centre and radius of the emblem's badge, on a 100 tile
 LW = 3.0
 THIN = 2.0
 NB = "\u00a0"                      # French puts a non-breaking space before ! and ?
 AP = "\u2019"
-
-HEADER = f"Succès débloqué{NB}!"
 
 SKIN = (mix(PANEL_FILL, FACETS[1], 0.3), mix(PANEL_FILL, mix(FACETS[1], ACCENT, 0.3), 0.55))
 SKIN_TAN = (mix(mix(DUST, FACETS[1], 0.45), ACCENT, 0.1),
@@ -365,7 +364,7 @@ def dpad(doc: Svg) -> None:
 
 # --------------------------------------------------------------- cards
 
-# Number, emblem, badge colour, title.
+# Emblem, badge colour, title (the name the tile stands for).
 ACHIEVEMENTS = [
     (globe, FACETS[3], "Globe-trotteur"),
     (feet, FACETS[1], "Premiers pas"),
@@ -389,20 +388,17 @@ ACHIEVEMENTS = [
     (dpad, FACETS[1], "Cheat code"),
 ]
 
-TITLE_SIZE, HEADER_SIZE = 25, 20
+def tile_frame(doc: Svg, fill: str, shade: str) -> None:
+    """The tile's frame, drawn on a 100-px square (scaled to SIDE by the caller)."""
+    doc.add(f'<rect width="100" height="100" fill="{PANEL_BORDER}"/>')
+    doc.add(f'<path d="{rounded_rect_d(4, 4, 92, 92, 14)}" fill="{INK}"/>')
+    doc.shaded(rounded_rect_d(6, 6, 88, 88, 12), fill, shade, None, 0, (0, 4))
 
 
-def card(draw, colour: str, title: str, k: int) -> Svg:
-    doc = Svg(W, H)
-    # The frame colour fills the picture (a JPEG has no transparency), the cream
-    # card sits in it.
-    doc.add(f'<rect width="{W}" height="{H}" fill="{PANEL_BORDER}"/>')
-    doc.add(f'<path d="{rounded_rect_d(5, 5, W - 10, H - 10, 16)}" fill="{INK}"/>')
-    doc.shaded(rounded_rect_d(7, 7, W - 14, H - 14, 14), PANEL_FILL, PANEL_SHADE, None, 0,
-               (0, 5))
-    # The corner of the frame gets a facet sparkle.
-    doc.facet_star(W - 15, 15, 9, count=4, line_w=2, colours=FACETS[k % 6:] + FACETS)
-
+def tile(draw, colour: str, k: int) -> Svg:
+    doc = Svg(SIDE, SIDE)
+    doc.add(f'<g transform="scale({n(SIDE / 100)})">')
+    tile_frame(doc, PANEL_FILL, PANEL_SHADE)
     # The badge: a coloured disc with kaleidoscope rays, the emblem over it.
     bx, by, br = BADGE
     doc.shaded(circle_d(bx, by, br), colour, darker(colour, 0.2), INK, LW, (3, 4))
@@ -417,18 +413,12 @@ def card(draw, colour: str, title: str, k: int) -> Svg:
     doc.add(f'<g transform="translate({bx},{by})">')
     draw(doc)
     doc.add("</g>")
-
-    # Header and title.
-    tx = 100
-    doc.add(f'<text x="{tx}" y="36" font-family="{COMIC}" font-size="{HEADER_SIZE}" '
-            f'font-weight="bold" fill="{TEXT_SOFT}">{HEADER}</text>')
-    doc.add(f'<path d="M{tx},46 H{W - 24}" stroke="{PANEL_SHADE}" stroke-width="3" '
-            f'stroke-linecap="round"/>')
-    doc.add(f'<text x="{tx}" y="75" font-family="{COMIC}" font-size="{TITLE_SIZE}" '
-            f'font-weight="bold" fill="{TEXT}">{title}</text>')
+    # The corner sparkle in full colour (the locked tile's is greyed).
+    doc.facet_star(84, 16, 8, count=4, line_w=1.5, colours=FACETS[k % 6:] + FACETS)
+    doc.add("</g>")
     return doc
 
 
 def outputs():
-    return [card(draw, colour, title, k).output(f"{ICONS}/{k}Success.jpg")
-            for k, (draw, colour, title) in enumerate(ACHIEVEMENTS)]
+    return [tile(draw, colour, k).output(f"{ICONS}/{k}Success.jpg")
+            for k, (draw, colour, _title) in enumerate(ACHIEVEMENTS)]

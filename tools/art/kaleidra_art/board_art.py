@@ -1,12 +1,13 @@
 """The achievements board: its frame (a JPEG centred on the screen) and the
-locked icons. The game shows each icon cut square from the left end of its
-picture (the emblem of an unlocked card, the whole of a locked one), 90 px
-across, on a grid of 150 px: x 200..1700, rows y 200 and 300; the
+locked icons. The game shows each icon whole, centred on its spot of a grid
+of 150 px: x 200..1700, rows y 200 and 300; the unlocked tiles come from
+achievement_icons.py, the locked ones share their frame and size. The
 description is written at (200, 880), 42 px, white.
 """
 
 import math
 
+from .achievement_icons import SIDE, tile_frame
 from .collection_common import NB, hint, padlock
 from .common import (FACETS, INK, PANEL_BORDER, PANEL_FILL, PANEL_SHADE, PLAYER, SKY_BOTTOM,
                      SKY_TOP, TEXT_SOFT, WHITE, Svg, circle_d, darker, lighter, mix, n,
@@ -50,15 +51,15 @@ def frame() -> Svg:
 
 
 def locked(k: int) -> Svg:
-    doc = Svg(100, 100)
-    doc.add(f'<rect width="100" height="100" fill="{PANEL_BORDER}"/>')
-    doc.add(f'<path d="{rounded_rect_d(4, 4, 92, 92, 14)}" fill="{INK}"/>')
-    doc.add(f'<path d="{rounded_rect_d(6, 6, 88, 88, 12)}" fill="{PANEL_SHADE}"/>')
+    doc = Svg(SIDE, SIDE)
+    doc.add(f'<g transform="scale({n(SIDE / 100)})">')
+    tile_frame(doc, PANEL_SHADE, PANEL_SHADE)
     grey = mix(INK, WHITE, 0.55)
     doc.shaded(circle_d(50, 50, 38), grey, darker(grey, 0.2), INK, 3, (3, 4))
     padlock(doc, 50, 56, 34, lw=2.5)
     doc.facet_star(84, 16, 7, count=4, line_w=1.5,
                    colours=[mix(c, grey, 0.7) for c in FACETS[k % 6:] + FACETS])
+    doc.add("</g>")
     return doc
 
 

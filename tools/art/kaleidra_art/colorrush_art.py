@@ -11,8 +11,10 @@ How the game draws them:
   its light reaches the rectangle's top edge at the picture's bottom;
 - jauge/Jauge.png centred 90 px above a player's centre and jauge/Barre.png
   centred at 76 + j px above it for bars j = 0..29: the bars fill the frame's
-  window (rows 5..38) upward; they are wider than the player's badge, which
-  stands in front, so the fill shows on both sides of it and above.
+  window (rows 5..38) upward. The player's badge hangs centred 30 px left of
+  him at that same height and covers x - 62..x + 2, so both pictures keep
+  their left half clear and draw the gauge right of the badge (x + 3..x + 61):
+  the badge and the fill read side by side, whichever is drawn last.
 """
 
 from .common import (ACCENT, DEEP, FACETS, GLOW, GLOW_DEEP, INK, PANEL_BORDER, WHITE, Svg,
@@ -131,16 +133,17 @@ def drone(capturing: bool) -> Svg:
     return doc
 
 
-GAUGE_W, GAUGE_H = 100, 44                     # centred 90 px above the player
-WINDOW = (8, 5, 84, 34)                       # x, y, w, h: where the bars fill
-BAR_W, BAR_H = 84, 2
+GAUGE_W, GAUGE_H = 128, 44                     # centred 90 px above the player
+FRAME_X, FRAME_W = 67, 58                      # the frame, right of the badge
+WINDOW = (FRAME_X + 6, 5, FRAME_W - 12, 34)    # x, y, w, h: where the bars fill
+BAR_W, BAR_H = GAUGE_W, 2                      # same centre, so the bars line up
 
 
 def gauge_frame() -> Svg:
     doc = Svg(GAUGE_W, GAUGE_H)
     x, y, w, h = WINDOW
-    doc.add(f'<path d="{rounded_rect_d(2, 1, GAUGE_W - 4, GAUGE_H - 2, 10)}" fill="{INK}"/>')
-    doc.add(f'<path d="{rounded_rect_d(4, 3, GAUGE_W - 8, GAUGE_H - 6, 8)}" '
+    doc.add(f'<path d="{rounded_rect_d(FRAME_X, 1, FRAME_W, GAUGE_H - 2, 10)}" fill="{INK}"/>')
+    doc.add(f'<path d="{rounded_rect_d(FRAME_X + 2, 3, FRAME_W - 4, GAUGE_H - 6, 8)}" '
             f'fill="{PANEL_BORDER}"/>')
     doc.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3" fill="{darker(DEEP[1], 0.2)}"/>')
     # Marks at a third and two thirds of the way.
@@ -154,9 +157,10 @@ def gauge_frame() -> Svg:
 
 def gauge_bar() -> Svg:
     doc = Svg(BAR_W, BAR_H)
+    x, _, w, _ = WINDOW
     # The top row is lighter: the last bar drawn leaves a shine on the fill.
-    doc.add(f'<rect width="{BAR_W}" height="1" fill="{lighter(TAKEN, 0.45)}"/>')
-    doc.add(f'<rect y="1" width="{BAR_W}" height="1" fill="{TAKEN}"/>')
+    doc.add(f'<rect x="{x}" width="{w}" height="1" fill="{lighter(TAKEN, 0.45)}"/>')
+    doc.add(f'<rect x="{x}" y="1" width="{w}" height="1" fill="{TAKEN}"/>')
     return doc
 
 

@@ -3,7 +3,7 @@ row and choice cursors and the two button pictures.
 
 The game draws, at 1920 x 1080, top-left origins but the panel's:
 background.jpg at (0, 0); pannel.png centred at (960, 540); smallCursor.png at
-(347 / 842 / 1300, 694) under the chosen mood; bouton_A.png at (843, 889),
+(347 / 842 / 1300, 694) under the third row's choice; bouton_A.png at (843, 889),
 bouton_B.png at (1360, 889); curseur.png at (304, 261 / 427 / 593) by the
 chosen row; the two values in white, 40 px, at (1057, 260) and (921, 430).
 The panel leaves a dark box under each value.
@@ -20,7 +20,9 @@ AP = "\u2019"
 PW, PH = 1520, 920
 PX, PY = 960 - PW / 2, 540 - PH / 2             # panel's top-left on screen
 ROW_Y = [291, 457, 623]                          # row centres on screen (cursor top + 30)
-MOODS = [(347, "Douce"), (842, "Normale"), (1300, "Survoltée")]
+# The third row's three choices: nothing in the game reads them, so they are
+# only numbered.
+CHOICES = [(347, "1"), (842, "2"), (1300, "3")]
 
 
 def _l(x, y):
@@ -39,7 +41,7 @@ def panel() -> Svg:
     # Rows: label, value box.
     rows = [("Nombre de manches", (1040, 252, 150, 62), ""),
             (f"Durée d{AP}une manche", (904, 422, 130, 62), "secondes"),
-            ("Ambiance", None, "")]
+            ("Choix", None, "")]
     for (label, box, unit), y in zip(rows, ROW_Y):
         lx, ly = _l(390, y)
         doc.add(f'<path d="{rounded_rect_d(lx - 30, ly - 50, 1190, 100, 30)}" fill="{PANEL_SHADE}" '
@@ -56,8 +58,8 @@ def panel() -> Svg:
             if unit:
                 doc.add(f'<text x="{n(bx + box[2] + 50)}" y="{n(ly + 13)}" font-family="{PLAIN}" '
                         f'font-size="30" fill="{TEXT_SOFT}">{unit}</text>')
-    # The three moods on the line under the third row.
-    for x, word in MOODS:
+    # The three choices on the line under the third row.
+    for x, word in CHOICES:
         cx, cy = _l(x + 52, 716)
         doc.add(f'<text x="{n(cx)}" y="{n(cy + 12)}" font-family="{COMIC}" font-weight="bold" '
                 f'font-size="36" fill="{TEXT_SOFT}">{word}</text>')
