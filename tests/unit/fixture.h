@@ -65,6 +65,17 @@ inline std::unique_ptr<Game> makeScriptedGame(bool withWindow)
     return game;
 }
 
+// A story level's game without a window: `players` players, one 1/120 s
+// frame a step.
+inline std::unique_ptr<Game> makeLevelGame(int players)
+{
+    auto game = makeScriptedGame(false);
+    game->nbPlayers = players;
+    game->state = STATE_STORY_LEVEL;
+    game->dt = 1.0f / 120.0f;
+    return game;
+}
+
 // A fixed row of `blocks` 64-px blocks from (x, y) on the game's map (made
 // when missing); returns its index.
 inline int addFloor(Game& game, float x, float y, int blocks)

@@ -21,10 +21,7 @@ constexpr float kDt = 1.0f / 120.0f;
 
 std::unique_ptr<Game> ghostGame()
 {
-    auto game = makeScriptedGame(false);
-    game->nbPlayers = 2;
-    game->state = STATE_STORY_LEVEL;
-    game->dt = kDt;
+    auto game = makeLevelGame(2);
     game->gravity = 1750.0f;
     for (std::size_t i = 0; i < 2; ++i) {
         Player& p = game->players[i];

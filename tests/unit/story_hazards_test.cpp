@@ -25,11 +25,8 @@ constexpr float kDt = 1.0f / 120.0f;
 // Two players on two floors at y 900 (platforms 0 and 1); no new bomb comes.
 std::unique_ptr<Game> hazardGame()
 {
-    auto game = makeScriptedGame(false);
-    game->state = STATE_STORY_LEVEL;
-    game->dt = kDt;
+    auto game = makeLevelGame(2);
     game->gravity = 1750.0f;
-    game->nbPlayers = 2;
     placePlayers(*game, 2, 300.0f, 1000.0f, 846.0f);
     addFloor(*game, 0.0f, 900.0f, 15);
     addFloor(*game, 960.0f, 900.0f, 15);

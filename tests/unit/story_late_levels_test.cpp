@@ -27,10 +27,7 @@ constexpr float kDt = 1.0f / 120.0f;
 // comes in the frames of a test.
 std::unique_ptr<Game> levelGame()
 {
-    auto game = makeScriptedGame(false);
-    game->state = STATE_STORY_LEVEL;
-    game->dt = kDt;
-    game->nbPlayers = 2;
+    auto game = makeLevelGame(2);
     placePlayers(*game, 2, 300.0f, 1000.0f, 1040.0f);
     addFloor(*game, 0.0f, 1000.0f, 15);
     addFloor(*game, 960.0f, 1000.0f, 15);

@@ -22,10 +22,7 @@ constexpr float kDt = 1.0f / 120.0f;
 // so that none falls on him unless a test puts it there.
 std::unique_ptr<Game> fallGame()
 {
-    auto game = makeScriptedGame(false);
-    game->nbPlayers = 1;
-    game->state = STATE_STORY_LEVEL;
-    game->dt = kDt;
+    auto game = makeLevelGame(1);
     game->players[0].x = 960.0f;
     game->players[0].y = 500.0f;
     for (FallingObject& o : game->fall.fallObjects) {
