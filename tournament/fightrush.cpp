@@ -167,9 +167,9 @@ void initFightRush(Game& game)
 void rulesFightRush(Game& game)
 {
     int winner = -1;
+    // The traps, the bombs and the holds still run in the frame the round ends.
     if (lastSurvivorRoundOver(game, winner)) {
         endMiniGameRound(game, winner, true, true);
-        return;
     }
     checkTrapsFightRush(game);
     updateBombsFightRush(game);

@@ -5,6 +5,7 @@
 
 #include "gameplay/bombs.h"
 #include "tournament/fightrush.h"
+#include "tournament/round.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 64.0f;
 
-std::unique_ptr<Game> fightGame(int players)
+std::unique_ptr<Game> fightGame(int players, bool withWindow = false)
 {
-    auto game = makeScriptedGame(false);
+    auto game = makeScriptedGame(withWindow);
     game->nbPlayers = players;
     game->state = STATE_TOURNAMENT_ROUND;
     game->miniGameId = 4;
@@ -297,4 +298,30 @@ TEST(FightRushPause, TrapsAndMarkersRideOnlyWhileThePlayGoesOn)
         EXPECT_EQ(t.x != 500.0f, c.moved) << c.state;
         EXPECT_EQ(b.targetX != 500.0f, c.moved) << c.state;
     }
+}
+
+// The round is scored and its closing wipe run, and in that same frame the
+// traps, the bombs and the holds still take their step.
+TEST(FightRushEnd, TrapsAndBombsStillStepInTheFrameTheRoundEnds)
+{
+    auto game = fightGame(2, true);
+    game->players[1].dead = 1;
+    Fight& fight = game->fight;
+    fight.trapCount = 1;
+    fight.traps[0] = Trap{};
+    fight.traps[0].x = game->players[0].x;
+    fight.traps[0].y = 900.0f;
+    fight.traps[0].triggered = 1;
+    fight.traps[0].victim = 0;
+    fight.traps[0].holdTimer = 0.5f;
+    fight.bombSpawnTimer = 100.0f;
+    fallingBomb(*game, 1500.0f, 100.0f);
+    game->dt = kDt;
+    rulesFightRush(*game);
+    EXPECT_TRUE(roundIsOver(*game));
+    EXPECT_EQ(game->tournament.tournamentScores[0], 1);
+    ASSERT_EQ(fight.trapCount, 1);
+    EXPECT_GT(fight.traps[0].holdTimer, 0.5f);
+    ASSERT_EQ(fight.bombCount, 1);
+    EXPECT_GT(fight.bombs[0].y, 100.0f);
 }
