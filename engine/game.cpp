@@ -97,6 +97,10 @@ void createGame(Game& game)
     sfRenderWindow_setVerticalSyncEnabled(game.window.get(), sfFalse);
     maximiseWindow(game.window.get());
     adoptFillShaders(game, picturesBeforeTheWindow(game));
+    // The first copy of the window costs some 40 ms (the texture made, the
+    // rasteriser's copy set up): paid while loading, not as a frame of the
+    // first screen change.
+    captureLastFrame(game);
     game.frameClock = createClock(game);
     game.gravity = 1750.0f;
     game.nbPlayers = 1;

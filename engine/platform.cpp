@@ -1,6 +1,7 @@
 #include "engine/platform.h"
 
 #include "engine/audio.h"
+#include "engine/draw.h"
 #include "engine/game.h"
 #include "engine/linear_fill.h"
 #include "engine/savings.h"
@@ -216,6 +217,11 @@ void captureLastFrame(Game& game)
     }
     if (!platform.lastFrame) {
         platform.lastFrame.reset(sfTexture_create(size.x, size.y));
+        // Stored BGRA, the copy takes the rasteriser's fast path (linear_fill.h).
+        if (fillShadersOf(game)) {
+            sfRenderWindow_setActive(game.window.get(), sfTrue);
+            storeAsBgra(platform.lastFrame.get());
+        }
     }
     if (platform.lastFrame) {
         sfTexture_updateFromRenderWindow(platform.lastFrame.get(), game.window.get(), 0, 0);
@@ -276,10 +282,19 @@ void drawLastFrame(Game& game)
     ViewHandle pixels(sfView_createFromRect(
         sfFloatRect{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)}));
     sfRenderWindow_setView(window, pixels.get());
-    SpriteHandle sprite(sfSprite_create());
-    sfSprite_setTexture(sprite.get(), platform.lastFrame.get(), sfTrue);
-    useFixedPipeline();
-    sfRenderWindow_drawSprite(window, sprite.get(), nullptr);
+    // The whole window, opaque: unblended, as one quad of two triangles (a
+    // sprite's strip would not take the fast path).
+    const auto w = static_cast<float>(size.x);
+    const auto h = static_cast<float>(size.y);
+    const auto v = [](float x, float y) { return sfVertex{{x, y}, sfWhite, {x, y}}; };
+    VertexArrayHandle quad(sfVertexArray_create());
+    for (const sfVertex& vertex : {v(0, 0), v(w, 0), v(w, h), v(0, 0), v(w, h), v(0, h)}) {
+        sfVertexArray_append(quad.get(), vertex);
+    }
+    useFillShader(fillShadersOf(game).get(), sfWhite);
+    const sfRenderStates states{sfBlendNone, sfTransform_Identity, platform.lastFrame.get(),
+                                nullptr};
+    drawUnblended(window, quad.get(), states);
     sfRenderWindow_setView(window, saved.get());
 }
 

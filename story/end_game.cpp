@@ -98,6 +98,13 @@ void drawLastFrameAtHalfPace(Game& game)
     drawLastFrame(game);
 }
 
+// Once the fade is opaque black, nothing drawn under it shows.
+bool fadeCovers(const EndGame& e)
+{
+    return e.endFading == 1 && e.pictures.fadeRect &&
+           sfRectangleShape_getFillColor(e.pictures.fadeRect.get()).a == 255;
+}
+
 } // namespace
 
 void updateEndGame(Game& game, float viewCentreX)
@@ -246,6 +253,9 @@ void displayEndGame(Game& game)
     EndGamePictures& pictures = e.pictures;
     sfRenderWindow* window = game.window.get();
     const sfVector2f centre = viewCentre(game);
+    if (fadeCovers(e)) {
+        return;
+    }
 
     for (int i = 0; i < kCreditPictures - 1; ++i) {
         drawSprite(pictures.creditPictures[at(i)], centre.x,
@@ -283,15 +293,24 @@ void drawEndGameFront(Game& game)
     EndGamePictures& pictures = e.pictures;
     sfRenderWindow* window = game.window.get();
     const sfVector2f centre = viewCentre(game);
-    drawSprite(pictures.exitDoor[1], kDoorCorner.x, kDoorCorner.y, 0.0f, window);
+    if (fadeCovers(e)) {
+        // The same black as the opaque rectangle, without filling under it.
+        sfRenderWindow_clear(window, sfBlack);
+    } else {
+        drawSprite(pictures.exitDoor[1], kDoorCorner.x, kDoorCorner.y, 0.0f, window);
+    }
 
     if (e.endFading == 1) {
         const sfVector2f corner{centre.x - 960.0f, centre.y - 540.0f};
-        if (pictures.fadeRect) {
+        if (pictures.fadeRect && !fadeCovers(e)) {
             sfRectangleShape_setPosition(pictures.fadeRect.get(), corner);
             drawRectangle(pictures.fadeRect.get(), window);
         }
-        drawSprite(pictures.congratulationPicture, corner.x, corner.y, 0.0f, window);
+        // Wholly see-through until the fade is black: a full-screen fill for nothing.
+        if (pictures.congratulationPicture &&
+            sfSprite_getColor(pictures.congratulationPicture.get()).a > 0) {
+            drawSprite(pictures.congratulationPicture, corner.x, corner.y, 0.0f, window);
+        }
     }
 }
 

@@ -34,6 +34,7 @@ struct RunnerOptions {
     fs::path out = "screenshots";
     fs::path scenario;
     bool timing = false;
+    fs::path frames; // with the timing mode: every frame's figures, one a line
     bool realtime = false;
     bool keep = false;
     bool drawAll = false;
@@ -58,7 +59,7 @@ struct RunState {
 void usage()
 {
     std::fprintf(stderr, "usage: kaleidra-scenario --tree DATA_TREE [--out DIR] [--timing] "
-                         "[--realtime] [--keep] [--draw-all] SCENARIO\n");
+                         "[--frames FILE] [--realtime] [--keep] [--draw-all] SCENARIO\n");
 }
 
 bool parseArguments(int argc, char** argv, RunnerOptions& options)
@@ -70,6 +71,9 @@ bool parseArguments(int argc, char** argv, RunnerOptions& options)
         } else if (arg == "--out" && i + 1 < argc) {
             options.out = fs::absolute(argv[++i]);
         } else if (arg == "--timing") {
+            options.timing = true;
+        } else if (arg == "--frames" && i + 1 < argc) {
+            options.frames = fs::absolute(argv[++i]);
             options.timing = true;
         } else if (arg == "--realtime") {
             options.realtime = true;
@@ -325,6 +329,22 @@ void printTimings(Game& game, std::chrono::steady_clock::time_point runStart)
     getrusage(RUSAGE_SELF, &usage);
     const double peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::printf("timing memory       peak %.0f MB%s\n", peak, peak <= 300.0 ? "" : "  over 300 MB");
+}
+
+// Which frames make a screen's p99: the frame's number, screen and figures in ms.
+void writeFrames(const Game& game, const fs::path& path)
+{
+    std::ofstream out(path);
+    out << "frame state update draw total cpu\n";
+    long number = 0;
+    for (const FrameSample& f : game.platform.timings.frames) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%ld %s %.3f %.3f %.3f %.3f\n", number,
+                      stateName(f.state).c_str(), f.update * 1000.0, f.draw * 1000.0,
+                      f.total * 1000.0, f.cpu * 1000.0);
+        out << line;
+        ++number;
+    }
 }
 
 void takeScreenshot(Game& game, RunState& run, const std::string& name)
@@ -692,6 +712,9 @@ int main(int argc, char** argv)
         }
         if (run.options.timing) {
             printTimings(g, run.start);
+        }
+        if (!run.options.frames.empty()) {
+            writeFrames(g, run.options.frames);
         }
         std::printf("%s: %d passed, %d failed\n", run.scenario.path.c_str(), run.passed,
                     run.failed);
