@@ -4,6 +4,10 @@
 
 #include <GL/gl.h>
 
+#ifndef GL_RASTERIZER_DISCARD
+#define GL_RASTERIZER_DISCARD 0x8C89
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -472,4 +476,153 @@ void endScene(sfRenderWindow* window)
     }
     sfRenderWindow_setActive(window, sfTrue);
     glFlush();
+}
+
+namespace {
+
+// The copy's texture: a square any turn of the picture fits in, its centre
+// on a texel corner; shared by `shown`'s texture, which it stands behind.
+bool makeTarget(TurnedCopy& copy, unsigned side)
+{
+    // The library has no sfRenderTexture_createWithSettings, its header does.
+    RenderTextureHandle made(sfRenderTexture_create(side, side, sfFalse));
+    if (!made) {
+        return false;
+    }
+    copy.target = std::shared_ptr<sfRenderTexture>(std::move(made));
+    auto* texture = const_cast<sfTexture*>(sfRenderTexture_getTexture(copy.target.get()));
+    // The fast path reads BGRA textures only; the render target follows it.
+    sfRenderTexture_setActive(copy.target.get(), sfTrue);
+    storeAsBgra(texture);
+    copy.shown.reset();
+    copy.shown.texture.handle = std::shared_ptr<sfTexture>(copy.target, texture);
+    copy.shown.sprite.reset(sfSprite_create());
+    if (!copy.shown.sprite) {
+        copy.target.reset();
+        copy.shown.reset();
+        return false;
+    }
+    sfSprite_setTexture(copy.shown.get(), texture, sfTrue);
+    const auto centre = static_cast<float>(side / 2);
+    sfSprite_setOrigin(copy.shown.get(), sfVector2f{centre, centre});
+    return true;
+}
+
+// The copy's cells on the texture's 16-texel grid that the turned picture's
+// visible cells reach, in runs along each row (positions and texels alike).
+VertexArrayHandle turnedCells(const Sprite& picture, const sfTransform& transform, unsigned side)
+{
+    VertexArrayHandle cells(sfVertexArray_create());
+    if (!cells) {
+        return cells;
+    }
+    sfVertexArray_setPrimitiveType(cells.get(), sfTriangles);
+    const sfVector2u size = sfTexture_getSize(picture.texture.get());
+    const sfTransform inverse = sfTransform_getInverse(&transform);
+    const auto texel = [&](float x, float y) {
+        return sfTransform_transformPoint(&inverse, sfVector2f{x, y});
+    };
+    const auto addRun = [&](float x0, float y0, float x1, float y1) {
+        for (const sfVector2f p : {sfVector2f{x0, y0}, sfVector2f{x1, y0}, sfVector2f{x1, y1},
+                                   sfVector2f{x0, y0}, sfVector2f{x1, y1}, sfVector2f{x0, y1}}) {
+            sfVertexArray_append(cells.get(), sfVertex{p, sfWhite, p});
+        }
+    };
+    const auto end = static_cast<float>(side);
+    for (float y = 0.0f; y < end; y += kTurnedCell) {
+        const float y1 = std::min(y + kTurnedCell, end);
+        float runFrom = 0.0f;
+        bool inRun = false;
+        for (float x = 0.0f; x < end; x += kTurnedCell) {
+            const float x1 = std::min(x + kTurnedCell, end);
+            float tx0 = static_cast<float>(size.x);
+            float ty0 = static_cast<float>(size.y);
+            float tx1 = 0.0f;
+            float ty1 = 0.0f;
+            for (const sfVector2f t : {texel(x, y), texel(x1, y), texel(x1, y1), texel(x, y1)}) {
+                tx0 = std::min(tx0, t.x);
+                ty0 = std::min(ty0, t.y);
+                tx1 = std::max(tx1, t.x);
+                ty1 = std::max(ty1, t.y);
+            }
+            const bool used = reachesUsedCell(picture, size, tx0, ty0, tx1, ty1);
+            if (used && !inRun) {
+                runFrom = x;
+                inRun = true;
+            } else if (!used && inRun) {
+                addRun(runFrom, y, x, y1);
+                inRun = false;
+            }
+        }
+        if (inRun) {
+            addRun(runFrom, y, end, y1);
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+bool turnCopy(TurnedCopy& copy, const Sprite& picture, float angle, sfRenderWindow* window)
+{
+    if (!picture || !picture.texture || window == nullptr) {
+        return false;
+    }
+    const sfVector2u size = sfTexture_getSize(picture.texture.get());
+    const sfVector2f scale = sfSprite_getScale(picture.get());
+    const sfVector2f origin = sfSprite_getOrigin(picture.get());
+    const auto w = static_cast<float>(size.x);
+    const auto h = static_cast<float>(size.y);
+    float reach = 0.0f;
+    for (const sfVector2f corner :
+         {sfVector2f{0, 0}, sfVector2f{w, 0}, sfVector2f{w, h}, sfVector2f{0, h}}) {
+        reach = std::max(
+            reach, std::hypot((corner.x - origin.x) * scale.x, (corner.y - origin.y) * scale.y));
+    }
+    // A texel of margin round the farthest corner, the centre on a whole texel.
+    const unsigned side = 2 * static_cast<unsigned>(std::ceil(reach)) + 2;
+    if (!copy.target || sfTexture_getSize(copy.shown.texture.get()).x != side) {
+        if (!makeTarget(copy, side)) {
+            return false;
+        }
+    }
+    sfRenderTexture* target = copy.target.get();
+    const auto centre = static_cast<float>(side / 2);
+    sfTransform transform = sfTransform_Identity;
+    sfTransform_translate(&transform, centre, centre);
+    sfTransform_rotate(&transform, angle);
+    sfTransform_scale(&transform, scale.x, scale.y);
+    sfTransform_translate(&transform, -origin.x, -origin.y);
+    // The texels as they are (white, unblended onto a clear texture): the
+    // picture's colour is applied where the copy is drawn, as it was.
+    const auto v = [](float x, float y) { return sfVertex{{x, y}, sfWhite, {x, y}}; };
+    const std::array<sfVertex, kQuadVertices> quad{v(0, 0), v(w, 0), v(w, h),
+                                                   v(0, 0), v(w, h), v(0, h)};
+    const sfRenderStates states{sfBlendNone, transform, picture.texture.get(), nullptr};
+    sfRenderTexture_setActive(target, sfTrue);
+    useFixedPipeline();
+    // A frame nobody sees (the scenario runner's) writes no pixel; the copy
+    // outlives its frame, so it is always drawn.
+    std::array<GLboolean, 4> mask{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    const GLboolean discard = glIsEnabled(GL_RASTERIZER_DISCARD);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_RASTERIZER_DISCARD);
+    sfRenderTexture_clear(target, sfTransparent);
+    sfRenderTexture_drawPrimitives(target, quad.data(), quad.size(), sfTriangles, &states);
+    sfRenderTexture_display(target);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (discard == GL_TRUE) {
+        glEnable(GL_RASTERIZER_DISCARD);
+    }
+    copy.shown.cells = turnedCells(picture, transform, side);
+    if (copy.shown.cells && sfVertexArray_getVertexCount(copy.shown.cells.get()) == 0) {
+        copy.shown.cells.reset();
+    }
+    copy.shown.fill = picture.fill;
+    sfSprite_setColor(copy.shown.get(), sfSprite_getColor(picture.get()));
+    copy.angle = angle;
+    sfRenderTexture_setActive(target, sfFalse);
+    sfRenderWindow_setActive(window, sfTrue);
+    return true;
 }
