@@ -522,13 +522,15 @@ VertexArrayHandle turnedCells(const Sprite& picture, const sfTransform& transfor
     const auto texel = [&](float x, float y) {
         return sfTransform_transformPoint(&inverse, sfVector2f{x, y});
     };
+    const auto end = static_cast<float>(side);
     const auto addRun = [&](float x0, float y0, float x1, float y1) {
         for (const sfVector2f p : {sfVector2f{x0, y0}, sfVector2f{x1, y0}, sfVector2f{x1, y1},
                                    sfVector2f{x0, y0}, sfVector2f{x1, y1}, sfVector2f{x0, y1}}) {
-            sfVertexArray_append(cells.get(), sfVertex{p, sfWhite, p});
+            // The copy's texture holds its rows top down, which SFML
+            // takes for a render texture's bottom up and turns over.
+            sfVertexArray_append(cells.get(), sfVertex{p, sfWhite, {p.x, end - p.y}});
         }
     };
-    const auto end = static_cast<float>(side);
     for (float y = 0.0f; y < end; y += kTurnedCell) {
         const float y1 = std::min(y + kTurnedCell, end);
         float runFrom = 0.0f;
@@ -587,6 +589,7 @@ bool turnCopy(TurnedCopy& copy, const Sprite& picture, float angle, sfRenderWind
         }
     }
     sfRenderTexture* target = copy.target.get();
+    const auto end = static_cast<float>(side);
     const auto centre = static_cast<float>(side / 2);
     sfTransform transform = sfTransform_Identity;
     sfTransform_translate(&transform, centre, centre);
@@ -600,6 +603,13 @@ bool turnCopy(TurnedCopy& copy, const Sprite& picture, float angle, sfRenderWind
                                                    v(0, 0), v(w, h), v(0, h)};
     const sfRenderStates states{sfBlendNone, transform, picture.texture.get(), nullptr};
     sfRenderTexture_setActive(target, sfTrue);
+    // Upside down, so that the rows are stored top down: the fast path
+    // steps through a texture downwards only.
+    const ViewHandle view(sfView_createFromRect(sfFloatRect{0.0f, 0.0f, end, end}));
+    if (view) {
+        sfView_setSize(view.get(), sfVector2f{end, -end});
+        sfRenderTexture_setView(target, view.get());
+    }
     useFixedPipeline();
     // A frame nobody sees (the scenario runner's) writes no pixel; the copy
     // outlives its frame, so it is always drawn.

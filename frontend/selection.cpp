@@ -153,7 +153,6 @@ void drawSelectionScreen(Game& game)
 {
     Selection& s = game.selection;
     sfRenderWindow* window = game.window.get();
-    turnSelectionDecor(game);
     drawSprite(game.selectionBackground, 0.0f, 0.0f, 0.0f, window);
     // From their copies, unturned on whole pixels, the meshes share the
     // background's scene: every tile takes the fast path.
@@ -185,6 +184,9 @@ void drawSelectionScreen(Game& game)
             drawSprite(selectionSprite(s, kRightLitSlot), right.x, right.y, 0.0f, window);
         }
     }
+    // Turned after the frame's own draws, for the next frame: the rasteriser
+    // fills the copy while the frame is shown, not before its pictures.
+    turnSelectionDecor(game);
 }
 
 void drawIntro(Game& game)
