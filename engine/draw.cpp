@@ -603,8 +603,8 @@ bool turnCopy(TurnedCopy& copy, const Sprite& picture, float angle, sfRenderWind
                                                    v(0, 0), v(w, h), v(0, h)};
     const sfRenderStates states{sfBlendNone, transform, picture.texture.get(), nullptr};
     sfRenderTexture_setActive(target, sfTrue);
-    // Upside down, so that the rows are stored top down: the fast path
-    // steps through a texture downwards only.
+    // Upside down, so that its rows are stored top down as every other
+    // picture's are (the cells' texels turn them back).
     const ViewHandle view(sfView_createFromRect(sfFloatRect{0.0f, 0.0f, end, end}));
     if (view) {
         sfView_setSize(view.get(), sfVector2f{end, -end});
