@@ -4,8 +4,6 @@
 
 #include "engine/handles.h"
 
-#include <memory>
-
 void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWindow* window);
 // Draws an opaque picture (sfBlendNone states) with the blending stage off.
 // SFML keeps GL blending enabled for every mode and gets "none" from the
@@ -36,18 +34,3 @@ void drawTriangles(const sfVertexArray* triangles, const sfTexture* texture,
 // flushes sends only its own tiles of its own scene down the slow path,
 // not the layers under and over it.
 void endScene(sfRenderWindow* window);
-
-// A turned picture drawn into a texture of its own, shown from there
-// unturned at scale 1 (the rasteriser's fast path) until it turns again:
-// turned, the general path fills it at two to three times the cost a pixel.
-struct TurnedCopy {
-    std::shared_ptr<sfRenderTexture> target;
-    // The turned picture, its origin where the picture's lands; only the
-    // cells its turned rectangle reaches are drawn.
-    Sprite shown;
-    float angle = 0.0f; // what `shown` holds
-};
-
-// Draws `picture` (its scale, origin and colour) turned by `angle` into
-// `copy`, made at the first call; false where no texture could be made.
-bool turnCopy(TurnedCopy& copy, const Sprite& picture, float angle, sfRenderWindow* window);

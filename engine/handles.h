@@ -38,7 +38,6 @@ using RectangleHandle = Handle<sfRectangleShape, sfRectangleShape_destroy>;
 using ImageHandle = Handle<sfImage, sfImage_destroy>;
 using VertexArrayHandle = Handle<sfVertexArray, sfVertexArray_destroy>;
 using ShaderHandle = Handle<sfShader, sfShader_destroy>;
-using RenderTextureHandle = Handle<sfRenderTexture, sfRenderTexture_destroy>;
 
 struct FillShaders; // engine/linear_fill.h
 

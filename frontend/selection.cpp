@@ -120,51 +120,17 @@ void placeCursors(Game& game)
     }
 }
 
-// An eighth of a degree moves a mesh's far corner by about a pixel.
-float shownDecorAngle(float angle)
-{
-    return std::round(angle * 8.0f) / 8.0f;
-}
-
-// Turns anew the meshes not drawn yet and, of the others, the one whose
-// shown angle lags most: one a frame, so that no frame pays for two.
-void turnSelectionDecor(Game& game)
-{
-    Selection& s = game.selection;
-    std::size_t lagging = kSelectionDecor;
-    float most = 0.0f;
-    for (std::size_t k = 0; k < kSelectionDecor; ++k) {
-        TurnedCopy& copy = s.pictures.selectionDecorTurned[k];
-        const float angle = shownDecorAngle(s.selectionDecorAngle[k]);
-        if (!copy.shown) {
-            turnCopy(copy, s.pictures.selectionDecor[k], angle, game.window.get());
-        } else if (std::fabs(angle - copy.angle) > most) {
-            most = std::fabs(angle - copy.angle);
-            lagging = k;
-        }
-    }
-    if (lagging < kSelectionDecor) {
-        turnCopy(s.pictures.selectionDecorTurned[lagging], s.pictures.selectionDecor[lagging],
-                 shownDecorAngle(s.selectionDecorAngle[lagging]), game.window.get());
-    }
-}
-
 void drawSelectionScreen(Game& game)
 {
     Selection& s = game.selection;
     sfRenderWindow* window = game.window.get();
     drawSprite(game.selectionBackground, 0.0f, 0.0f, 0.0f, window);
-    // From their copies, unturned on whole pixels, the meshes share the
-    // background's scene: every tile takes the fast path.
+    endScene(window);
     for (std::size_t k = 0; k < kSelectionDecor; ++k) {
-        const sfVector2f at = s.selectionDecorPos[k];
-        const TurnedCopy& copy = s.pictures.selectionDecorTurned[k];
-        if (copy.shown) {
-            drawSprite(copy.shown, std::round(at.x), std::round(at.y), 0.0f, window);
-        } else {
-            drawSprite(s.pictures.selectionDecor[k], at.x, at.y, s.selectionDecorAngle[k], window);
-        }
+        drawSprite(s.pictures.selectionDecor[k], s.selectionDecorPos[k].x, s.selectionDecorPos[k].y,
+                   s.selectionDecorAngle[k], window);
     }
+    endScene(window);
     for (int k = 0; k < game.nbPlayers; ++k) {
         const Player& p = game.players[static_cast<std::size_t>(k)];
         const sfVector2f at = s.panelPos[static_cast<std::size_t>(k)];
@@ -184,9 +150,6 @@ void drawSelectionScreen(Game& game)
             drawSprite(selectionSprite(s, kRightLitSlot), right.x, right.y, 0.0f, window);
         }
     }
-    // Turned after the frame's own draws, for the next frame: the rasteriser
-    // fills the copy while the frame is shown, not before its pictures.
-    turnSelectionDecor(game);
 }
 
 void drawIntro(Game& game)
@@ -334,7 +297,6 @@ void initSelection(Game& game)
         s.selectionDecorHalfSize[k] = sfVector2f{static_cast<float>(size.x / 2) * kDecorScale[k].x,
                                                  static_cast<float>(size.y / 2) * kDecorScale[k].y};
         s.selectionDecorAngle[k] = static_cast<float>(gameRandom(game) % 180);
-        s.pictures.selectionDecorTurned[k] = TurnedCopy{};
     }
 
     Intro& intro = game.intro;

@@ -1,7 +1,6 @@
 #pragma once
 // The selection screen's member group and the start-up intro's.
 
-#include "engine/draw.h"
 #include "engine/handles.h"
 
 #include <SFML/System/Vector2.h>
@@ -18,8 +17,6 @@ struct SelectionPictures {
     Sprite panelOverlaySprite;
     std::array<Sprite, kSelectionSprites> selectionSprites;
     std::array<Sprite, kSelectionDecor> selectionDecor; // the drifting meshes
-    // Each mesh as last turned, drawn from there between two turns.
-    std::array<TurnedCopy, kSelectionDecor> selectionDecorTurned;
 };
 
 struct Selection {

@@ -4,7 +4,6 @@
 #include "engine/texts.h"
 #include "fixture.h"
 
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,83 +167,6 @@ TEST(LinearFill, PicturesAndWhatFollowsThemDrawAsTheFixedPipelineDoes)
         drawRectangle(bar.get(), game->window.get());
     });
     EXPECT_TRUE(afterPicture == alone) << "the text and the bar keep their colours";
-}
-
-#ifndef GL_RASTERIZER_DISCARD
-#define GL_RASTERIZER_DISCARD 0x8C89
-#endif
-
-// A turned picture shown from its copy shows what it shows drawn turned
-// (on whole pixels), its colour and the way up included, and so does a
-// copy made on a frame nobody sees: the scenario runner masks the window's
-// writes there, and the copy outlives the frame.
-TEST(LinearFill, TurnedCopiesShowWhatThePictureTurnedShows)
-{
-    ScratchDir scratch{"", {}};
-    ImageHandle image(sfImage_createFromColor(120, 72, sfColor{0, 0, 0, 0}));
-    for (unsigned y = 4; y < 68; ++y) {
-        for (unsigned x = 4; x < 116; ++x) {
-            const sfUint8 level = (x % 2 == 0) != (y % 3 == 0) ? 240 : 20;
-            sfImage_setPixel(image.get(), x, y,
-                             sfColor{level, static_cast<sfUint8>(x), static_cast<sfUint8>(y),
-                                     static_cast<sfUint8>(y < 36 ? 255 : 120)});
-        }
-    }
-    const std::string path = (scratch.root() / "picture.png").string();
-    ASSERT_TRUE(sfImage_saveToFile(image.get(), path.c_str()));
-    auto game = makeScriptedGame(true);
-    sfRenderWindow* window = game->window.get();
-    const Sprite picture = createSprite(*game, path, ORIGIN_CENTRE);
-    ASSERT_TRUE(picture.fill);
-    TextureHandle plainTexture(sfTexture_createFromImage(image.get(), nullptr));
-    SpriteHandle plain(sfSprite_create());
-    sfSprite_setTexture(plain.get(), plainTexture.get(), sfTrue);
-    sfSprite_setOrigin(plain.get(), sfSprite_getOrigin(picture.get()));
-
-    struct Case {
-        const char* what;
-        float angle;
-        sfVector2f scale;
-        sfColor colour;
-        bool unseen;
-    };
-    const Case cases[] = {
-        {"turned", 30.0f, {1.0f, 1.0f}, sfWhite, false},
-        {"turned and scaled, see-through", 47.125f, {0.6f, 0.6f}, {255, 255, 255, 30}, false},
-        {"scaled unevenly, tinted", 101.5f, {0.8f, 0.5f}, {250, 200, 90, 200}, false},
-        {"made on a frame nobody sees", 12.25f, {0.8f, 0.8f}, {255, 255, 255, 40}, true},
-    };
-    const sfVector2f at{160.0f, 90.0f};
-    for (const Case& c : cases) {
-        sfSprite_setScale(picture.get(), c.scale);
-        sfSprite_setColor(picture.get(), c.colour);
-        sfSprite_setScale(plain.get(), c.scale);
-        sfSprite_setColor(plain.get(), c.colour);
-        TurnedCopy copy;
-        sfRenderWindow_setActive(window, sfTrue);
-        if (c.unseen) {
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glEnable(GL_RASTERIZER_DISCARD);
-        }
-        ASSERT_TRUE(turnCopy(copy, picture, c.angle, window)) << c.what;
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDisable(GL_RASTERIZER_DISCARD);
-        const auto byCopy =
-            shootWindow(*game, [&] { drawSprite(copy.shown, at.x, at.y, 0.0f, window); });
-        const auto byPlain = shootWindow(*game, [&] {
-            sfSprite_setPosition(plain.get(), at);
-            sfSprite_setRotation(plain.get(), c.angle);
-            useFixedPipeline();
-            sfRenderWindow_drawSprite(window, plain.get(), nullptr);
-        });
-        // The fast path blends in 8 bits: a level at most apart. A texel off,
-        // or the copy upside down or missing, changes thousands of pixels.
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < byCopy.size(); ++i) {
-            differing += std::abs(int{byCopy[i]} - int{byPlain[i]}) > 1 ? 1 : 0;
-        }
-        EXPECT_LE(differing, 10U) << c.what;
-    }
 }
 
 // Which pictures may take the fast path: those whose every covered pixel
