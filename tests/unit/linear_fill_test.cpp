@@ -216,3 +216,83 @@ TEST(LinearFill, FastPathOnlyWhereSamplesFallClearOfTexelEdges)
     EXPECT_TRUE(clearOfTexelEdges({0.5f, 0.0f}, {40.5f, 3.0f}));
     EXPECT_FALSE(clearOfTexelEdges({0.5f, 0.0f}, {40.0f, 3.0f}));
 }
+
+// An opaque picture under another's opaque cells leaves them out: with the
+// cover drawn over it, the same pixels as when drawn whole, wherever it is
+// (between pixels, at a tie, across the window's edges); without the cover,
+// the window's own colour shows there.
+TEST(LinearFill, PictureUnderOpaqueCellsLeavesThemOutForTheSamePixels)
+{
+    ScratchDir scratch{"", {}};
+    ImageHandle back(sfImage_createFromColor(700, 420, sfBlack));
+    for (unsigned y = 0; y < 420; ++y) {
+        for (unsigned x = 0; x < 700; ++x) {
+            const sfUint8 level = (x % 2 == 0) != (y % 3 == 0) ? 230 : 25;
+            sfImage_setPixel(back.get(), x, y,
+                             sfColor{level, static_cast<sfUint8>(x), static_cast<sfUint8>(y), 255});
+        }
+    }
+    // Opaque cells in a checker, see-through and empty ones between them.
+    ImageHandle cover(sfImage_createFromColor(512, 320, sfColor{0, 0, 0, 0}));
+    for (unsigned y = 0; y < 320; ++y) {
+        for (unsigned x = 0; x < 512; ++x) {
+            const unsigned cell = x / 32 + y / 32;
+            if (cell % 3 != 2) {
+                const sfUint8 alpha = cell % 3 == 0 ? 255 : static_cast<sfUint8>(60 + x % 100);
+                sfImage_setPixel(cover.get(), x, y,
+                                 sfColor{200, 90, static_cast<sfUint8>(x), alpha});
+            }
+        }
+    }
+    const std::string backPath = (scratch.root() / "back.png").string();
+    const std::string coverPath = (scratch.root() / "cover.png").string();
+    ASSERT_TRUE(sfImage_saveToFile(back.get(), backPath.c_str()));
+    ASSERT_TRUE(sfImage_saveToFile(cover.get(), coverPath.c_str()));
+    auto game = makeScriptedGame(true);
+    const Sprite under = createSprite(*game, backPath, ORIGIN_TOP_LEFT);
+    const Sprite over = createSprite(*game, coverPath, ORIGIN_TOP_LEFT);
+    ASSERT_TRUE(under.opaque && over.splitCells);
+    sfRenderWindow* window = game->window.get();
+    const sfVector2u size = sfRenderWindow_getSize(window);
+
+    struct Case {
+        const char* what;
+        sfVector2f under;
+        sfVector2f over;
+    };
+    const Case cases[] = {
+        {"on whole pixels", {100.0f, 50.0f}, {180.0f, 90.0f}},
+        {"between pixels", {100.3f, 50.7f}, {181.0f, 64.0f}},
+        {"at a tie", {100.5f, 50.5f}, {140.0f, 70.0f}},
+        {"across the top-left corner", {-300.4f, -200.2f}, {-100.0f, -40.0f}},
+        {"across the bottom-right corner",
+         {static_cast<float>(size.x) - 300.25f, static_cast<float>(size.y) - 200.0f},
+         {static_cast<float>(size.x) - 260.0f, static_cast<float>(size.y) - 150.0f}},
+        {"the cover off the picture", {100.0f, 50.0f}, {900.0f, 600.0f}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<sfFloatRect> covered = opaqueArea(over, c.over);
+        ASSERT_FALSE(covered.empty()) << c.what;
+        const auto whole = shootWindow(*game, [&] {
+            drawSprite(under, c.under.x, c.under.y, 0.0f, window);
+            drawSprite(over, c.over.x, c.over.y, 0.0f, window);
+        });
+        const auto leftOut = shootWindow(*game, [&] {
+            drawSpriteUnder(under, c.under.x, c.under.y, covered, window);
+            drawSprite(over, c.over.x, c.over.y, 0.0f, window);
+        });
+        EXPECT_TRUE(whole == leftOut) << c.what;
+        // The first opaque cell's middle shows the window's colour alone.
+        const sfColor clear{30, 160, 220, 255};
+        const auto alone = shootWindow(
+            *game, [&] { drawSpriteUnder(under, c.under.x, c.under.y, covered, window); }, clear);
+        const auto px = static_cast<long>(covered[0].left + covered[0].width / 2.0f);
+        const auto py = static_cast<long>(covered[0].top + covered[0].height / 2.0f);
+        if (px >= 0 && py >= 0 && px < static_cast<long>(size.x) &&
+            py < static_cast<long>(size.y)) {
+            const std::size_t at = (static_cast<std::size_t>(py) * size.x + px) * 4;
+            EXPECT_EQ(alone[at], clear.r) << c.what;
+            EXPECT_EQ(alone[at + 2], clear.b) << c.what;
+        }
+    }
+}
