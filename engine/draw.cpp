@@ -305,158 +305,7 @@ bool withFillShader(const Sprite& sprite, const sfTransform& transform, sfVector
                              sfRenderWindow_getSize(window));
 }
 
-// Whether the picture placed at (x, y) is drawn with the fill shaders; an
-// unturned one at a tie is moved off it first (`transform` follows).
-bool placeForFillShader(const Sprite& sprite, float x, float y, sfVector2f scale, float angle,
-                        sfTransform& transform, sfRenderWindow* window)
-{
-    bool shaded = withFillShader(sprite, transform, scale, angle, window);
-    if (!shaded && angle == 0.0f && sprite.fill) {
-        // At a tie (a pixel centre on a texel's edge) the fast and the slow
-        // path pick different texels, and the picture would tear at a tile's
-        // edge. A few hundredths of a pixel off, every pixel centre picks one
-        // texel on both: the tie's neighbour at most, the same picture.
-        for (const float nudge : kTieNudges) {
-            sfSprite_setPosition(sprite.get(), sfVector2f{x + nudge, y + nudge});
-            transform = sfSprite_getTransform(sprite.get());
-            shaded = withFillShader(sprite, transform, scale, angle, window);
-            if (shaded) {
-                break;
-            }
-        }
-        if (!shaded) {
-            sfSprite_setPosition(sprite.get(), sfVector2f{x, y});
-            transform = sfSprite_getTransform(sprite.get());
-        }
-    }
-    return shaded;
-}
-
-// `area` less the rectangles of `covered`, as quads in the view's units
-// whose texels are `texelAt` of their corners: band by band between the
-// rectangles' tops and bottoms.
-template <typename TexelAt>
-std::vector<sfVertex> uncoveredQuads(const sfFloatRect& area,
-                                     const std::vector<sfFloatRect>& covered, sfColor colour,
-                                     TexelAt texelAt)
-{
-    const float left = area.left;
-    const float right = area.left + area.width;
-    const float top = area.top;
-    const float bottom = area.top + area.height;
-    std::vector<sfFloatRect> near;
-    std::vector<float> edges{top, bottom};
-    for (const sfFloatRect& r : covered) {
-        if (r.left < right && r.left + r.width > left && r.top < bottom && r.top + r.height > top) {
-            near.push_back(r);
-            edges.push_back(std::clamp(r.top, top, bottom));
-            edges.push_back(std::clamp(r.top + r.height, top, bottom));
-        }
-    }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<sfVertex> quads;
-    const auto addQuad = [&](float x0, float y0, float x1, float y1) {
-        const auto v = [&](float px, float py) {
-            return sfVertex{{px, py}, colour, texelAt(sfVector2f{px, py})};
-        };
-        quads.insert(quads.end(),
-                     {v(x0, y0), v(x1, y0), v(x1, y1), v(x0, y0), v(x1, y1), v(x0, y1)});
-    };
-    std::vector<std::pair<float, float>> spans;
-    for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
-        const float y0 = edges[b];
-        const float y1 = edges[b + 1];
-        spans.clear();
-        for (const sfFloatRect& r : near) {
-            if (r.top <= y0 && r.top + r.height >= y1) {
-                spans.emplace_back(r.left, r.left + r.width);
-            }
-        }
-        std::sort(spans.begin(), spans.end());
-        float x = left;
-        for (const auto& [from, to] : spans) {
-            if (from > x) {
-                addQuad(x, y0, std::min(from, right), y1);
-            }
-            x = std::max(x, to);
-            if (x >= right) {
-                break;
-            }
-        }
-        if (x < right) {
-            addQuad(x, y0, right, y1);
-        }
-    }
-    return quads;
-}
-
 } // namespace
-
-std::vector<sfFloatRect> opaqueArea(const Sprite& sprite, sfVector2f at)
-{
-    std::vector<sfFloatRect> area;
-    if (!sprite || !sprite.texture || !showsWholeTexture(sprite)) {
-        return area;
-    }
-    if (sprite.opaque) {
-        const sfVector2u size = sfTexture_getSize(sprite.texture.get());
-        area.push_back(
-            sfFloatRect{at.x, at.y, static_cast<float>(size.x), static_cast<float>(size.y)});
-        return area;
-    }
-    if (!sprite.splitCells) {
-        return area;
-    }
-    const std::size_t count =
-        std::min(sprite.opaqueCells, sfVertexArray_getVertexCount(sprite.splitCells.get()));
-    for (std::size_t q = 0; q + kQuadVertices <= count; q += kQuadVertices) {
-        const sfVector2f p0 = sfVertexArray_getVertex(sprite.splitCells.get(), q)->position;
-        const sfVector2f p1 = sfVertexArray_getVertex(sprite.splitCells.get(), q + 2)->position;
-        area.push_back(sfFloatRect{at.x + p0.x, at.y + p0.y, p1.x - p0.x, p1.y - p0.y});
-    }
-    return area;
-}
-
-void drawSpriteUnder(const Sprite& sprite, float x, float y,
-                     const std::vector<sfFloatRect>& covered, sfRenderWindow* window)
-{
-    if (!sprite || window == nullptr || covered.empty() || !sprite.opaque || !sprite.texture ||
-        !showsWholeTexture(sprite)) {
-        drawSprite(sprite, x, y, 0.0f, window);
-        return;
-    }
-    sfSprite_setPosition(sprite.get(), sfVector2f{x, y});
-    sfSprite_setRotation(sprite.get(), 0.0f);
-    const sfColor colour = sfSprite_getColor(sprite.get());
-    const sfVector2f scale = sfSprite_getScale(sprite.get());
-    sfTransform transform = sfSprite_getTransform(sprite.get());
-    const std::optional<sfFloatRect> shown = drawnArea(window);
-    if (colour.a != 255 || scale.x != 1.0f || scale.y != 1.0f || !shown ||
-        !placeForFillShader(sprite, x, y, scale, 0.0f, transform, window)) {
-        drawSprite(sprite, x, y, 0.0f, window);
-        return;
-    }
-    useFillShader(sprite.fill.get(), colour);
-    // Unturned at scale 1: a texel is a unit of the view from the corner on.
-    const sfVector2f corner = sfTransform_transformPoint(&transform, {0.0f, 0.0f});
-    const sfVector2u size = sfTexture_getSize(sprite.texture.get());
-    const float left = std::max(corner.x, shown->left);
-    const float top = std::max(corner.y, shown->top);
-    const float right = std::min(corner.x + static_cast<float>(size.x), shown->left + shown->width);
-    const float bottom =
-        std::min(corner.y + static_cast<float>(size.y), shown->top + shown->height);
-    if (left >= right || top >= bottom) {
-        return;
-    }
-    const std::vector<sfVertex> quads = uncoveredQuads(
-        sfFloatRect{left, top, right - left, bottom - top}, covered, colour, [&](sfVector2f p) {
-            return sfVector2f{p.x - corner.x, p.y - corner.y};
-        });
-    const sfRenderStates states{sfBlendNone, sfTransform_Identity, sprite.texture.get(), nullptr};
-    withBlendingOff(window,
-                    [&] { drawQuadsFrom(window, quads.data(), quads.size(), states, true); });
-}
 
 void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWindow* window)
 {
@@ -480,7 +329,25 @@ void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWin
             return;
         }
     }
-    const bool shaded = placeForFillShader(sprite, x, y, scale, angle, transform, window);
+    bool shaded = withFillShader(sprite, transform, scale, angle, window);
+    if (!shaded && angle == 0.0f && sprite.fill) {
+        // At a tie (a pixel centre on a texel's edge) the fast and the slow
+        // path pick different texels, and the picture would tear at a tile's
+        // edge. A few hundredths of a pixel off, every pixel centre picks one
+        // texel on both: the tie's neighbour at most, the same picture.
+        for (const float nudge : kTieNudges) {
+            sfSprite_setPosition(sprite.get(), sfVector2f{x + nudge, y + nudge});
+            transform = sfSprite_getTransform(sprite.get());
+            shaded = withFillShader(sprite, transform, scale, angle, window);
+            if (shaded) {
+                break;
+            }
+        }
+        if (!shaded) {
+            sfSprite_setPosition(sprite.get(), sfVector2f{x, y});
+            transform = sfSprite_getTransform(sprite.get());
+        }
+    }
     useFillShader(shaded ? sprite.fill.get() : nullptr, colour);
     // The stand-in of a missing picture draws nothing: its file was named
     // once when it was made, not again at every frame.

@@ -4,19 +4,7 @@
 
 #include "engine/handles.h"
 
-#include <vector>
-
 void drawSprite(const Sprite& sprite, float x, float y, float angle, sfRenderWindow* window);
-// The rectangles, in the view's units, that `sprite` drawn unturned at
-// scale 1 with its top-left corner at `at` fills with opaque texels: its
-// opaque cells, all of it if opaque; none when not known.
-std::vector<sfFloatRect> opaqueArea(const Sprite& sprite, sfVector2f at);
-// drawSprite, unturned, for an opaque picture that opaque ones drawn later
-// in the frame cover in part (`covered`, from opaqueArea): what they cover
-// is left out, pixels the rasteriser would fill only to fill them again.
-// Where the picture does not take the fast path it is drawn whole.
-void drawSpriteUnder(const Sprite& sprite, float x, float y,
-                     const std::vector<sfFloatRect>& covered, sfRenderWindow* window);
 // Draws an opaque picture (sfBlendNone states) with the blending stage off.
 // SFML keeps GL blending enabled for every mode and gets "none" from the
 // factors one and zero, which a software rasteriser still computes: it

@@ -483,9 +483,7 @@ void drawHubDecor(Game& game)
 {
     Hub& hub = game.hub;
     sfRenderWindow* window = game.window.get();
-    // The middle layer's opaque cells hide 40 % of the background.
-    drawSpriteUnder(hub.pictures.hubBackground, hub.hubBackgroundX, 0.0f,
-                    opaqueArea(hub.pictures.hubMiddleground, sfVector2f{0.0f, 0.0f}), window);
+    drawSprite(hub.pictures.hubBackground, hub.hubBackgroundX, 0.0f, 0.0f, window);
     drawSprite(hub.pictures.portalCharacter, hub.characterArtX - 0.5f * hub.hubBackgroundX,
                hub.characterArtY, 0.0f, window);
     drawSprite(hub.pictures.portalArt, hub.portalArtPos.x - 0.5f * hub.hubBackgroundX,
