@@ -444,16 +444,6 @@ void drawRectangle(const sfRectangleShape* shape, sfRenderWindow* window)
     sfRenderWindow_drawRectangleShape(window, shape, nullptr);
 }
 
-void drawTriangles(const sfVertexArray* triangles, const sfTexture* texture, sfRenderWindow* window)
-{
-    if (triangles == nullptr || window == nullptr || sfVertexArray_getVertexCount(triangles) == 0) {
-        return;
-    }
-    useFixedPipeline();
-    const sfRenderStates states{sfBlendAlpha, sfTransform_Identity, texture, nullptr};
-    sfRenderWindow_drawVertexArray(window, triangles, &states);
-}
-
 void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* window)
 {
     if (!text || window == nullptr) {

@@ -24,10 +24,6 @@ void drawText(const Text& text, float x, float y, float angle, sfRenderWindow* w
 // Draw calls of CSFML go through these (or call useFixedPipeline() first,
 // engine/linear_fill.h): a picture's shader stays bound after it.
 void drawRectangle(const sfRectangleShape* shape, sfRenderWindow* window);
-// Triangles in `texture`'s pixels, coloured by their vertices, blended: many
-// copies of a picture in one draw.
-void drawTriangles(const sfVertexArray* triangles, const sfTexture* texture,
-                   sfRenderWindow* window);
 // Hands the draws so far to the rasteriser as a scene of their own. It
 // fills a 64 x 64 tile on its fast path only when every draw of the scene in
 // that tile is an unturned rectangle: a turned picture between two such

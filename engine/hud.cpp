@@ -2,12 +2,16 @@
 
 #include "engine/draw.h"
 #include "engine/game.h"
+#include "engine/linear_fill.h"
 #include "engine/pictures.h"
 #include "engine/spread.h"
 #include "engine/texts.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -63,6 +67,174 @@ std::string noDecimals(float value)
 
 } // namespace
 
+namespace {
+
+// A point on the rasteriser's grid: 1/256 of a pixel, from the window's
+// first pixel centre.
+struct GridPoint {
+    std::int64_t x;
+    std::int64_t y;
+};
+
+// Where the rasteriser puts a point of the view: the view's matrix and the
+// viewport in floats as the vertex stage computes them, snapped to its grid.
+GridPoint toGrid(sfVector2f at, const std::array<float, 9>& m, sfIntRect viewport)
+{
+    const float nx = m[0] * at.x + m[1] * at.y + m[2];
+    const float ny = m[3] * at.x + m[4] * at.y + m[5];
+    const float halfW = static_cast<float>(viewport.width) * 0.5f;
+    const float halfH = static_cast<float>(viewport.height) * 0.5f;
+    const float x = nx * halfW + (static_cast<float>(viewport.left) + halfW);
+    const float y = ny * -halfH + (static_cast<float>(viewport.top) + halfH);
+    return GridPoint{std::lrint((x - 0.5f) * 256.0f), std::lrint((y - 0.5f) * 256.0f)};
+}
+
+// The view's matrix, made as SFML makes it for the rasteriser.
+std::array<float, 9> viewMatrix(const sfView* view)
+{
+    const sfVector2f centre = sfView_getCenter(view);
+    const sfVector2f size = sfView_getSize(view);
+    const float angle = sfView_getRotation(view) * 3.141592654f / 180.0f;
+    const auto cosine = static_cast<float>(std::cos(angle));
+    const auto sine = static_cast<float>(std::sin(angle));
+    const float tx = -centre.x * cosine - centre.y * sine + centre.x;
+    const float ty = centre.x * sine - centre.y * cosine + centre.y;
+    const float a = 2.0f / size.x;
+    const float b = -2.0f / size.y;
+    const float c = -a * centre.x;
+    const float d = -b * centre.y;
+    return {a * cosine, a * sine, a * tx + c, -b * sine, b * cosine, b * ty + d, 0.0f, 0.0f, 1.0f};
+}
+
+// Whether the quad's pixel centre `p` is filled: inside every edge, or on
+// an edge that is a top or a left one (each pixel of two quads sharing an
+// edge filled once).
+bool covers(const std::array<GridPoint, 4>& quad, bool clockwise, GridPoint p)
+{
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        GridPoint a = quad[i];
+        GridPoint b = quad[(i + 1) % quad.size()];
+        if (!clockwise) {
+            std::swap(a, b);
+        }
+        const std::int64_t dx = b.x - a.x;
+        const std::int64_t dy = b.y - a.y;
+        const std::int64_t e = dx * (p.y - a.y) - dy * (p.x - a.x);
+        if (e < 0 || (e == 0 && !((dy == 0 && dx > 0) || dy < 0))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The ring's copies are opaque: a pixel shows the ring's colour from the
+// first copy covering it on. Measured once for a place of the centre.
+void measureRingCover(RingCover& cover, Sprite& segment, sfVector2f centre,
+                      const std::array<float, 9>& view, sfIntRect viewport)
+{
+    // The copies show only the rect's opaque texels (the trim keeps a
+    // transparent border): the box of those, in the sprite's own units.
+    const sfIntRect rect = sfSprite_getTextureRect(segment.get());
+    const ImageHandle image(sfTexture_copyToImage(segment.texture.get()));
+    int bx0 = rect.width;
+    int by0 = rect.height;
+    int bx1 = 0;
+    int by1 = 0;
+    for (int y = 0; y < rect.height; ++y) {
+        for (int x = 0; x < rect.width; ++x) {
+            const sfColor texel =
+                sfImage_getPixel(image.get(), static_cast<unsigned>(rect.left + x),
+                                 static_cast<unsigned>(rect.top + y));
+            if (texel.a != 0) {
+                bx0 = std::min(bx0, x);
+                by0 = std::min(by0, y);
+                bx1 = std::max(bx1, x + 1);
+                by1 = std::max(by1, y + 1);
+            }
+        }
+    }
+    const auto f = [](int v) { return static_cast<float>(v); };
+    const std::array<sfVector2f, 4> local{
+        {{f(bx0), f(by0)}, {f(bx1), f(by0)}, {f(bx1), f(by1)}, {f(bx0), f(by1)}}};
+    std::vector<std::array<GridPoint, 4>> quads;
+    std::int64_t x0 = INT64_MAX;
+    std::int64_t y0 = INT64_MAX;
+    std::int64_t x1 = INT64_MIN;
+    std::int64_t y1 = INT64_MIN;
+    sfSprite_setPosition(segment.get(), centre);
+    for (int k = 0; k < kRingCopies; ++k) {
+        sfSprite_setRotation(segment.get(), static_cast<float>(k + 90));
+        const sfTransform transform = sfSprite_getTransform(segment.get());
+        std::array<GridPoint, 4> quad{};
+        for (std::size_t c = 0; c < quad.size(); ++c) {
+            quad[c] = toGrid(sfTransform_transformPoint(&transform, local[c]), view, viewport);
+            x0 = std::min(x0, quad[c].x);
+            y0 = std::min(y0, quad[c].y);
+            x1 = std::max(x1, quad[c].x);
+            y1 = std::max(y1, quad[c].y);
+        }
+        quads.push_back(quad);
+    }
+    cover.centre = centre;
+    cover.view = view;
+    cover.left = static_cast<int>(x0 / 256) - 1;
+    cover.top = static_cast<int>(y0 / 256) - 1;
+    cover.width = static_cast<int>(x1 / 256) + 2 - cover.left;
+    cover.height = static_cast<int>(y1 / 256) + 2 - cover.top;
+    cover.first.assign(static_cast<std::size_t>(cover.width * cover.height),
+                       static_cast<std::uint16_t>(kRingCopies));
+    for (int k = kRingCopies - 1; k >= 0; --k) {
+        const auto& quad = quads[static_cast<std::size_t>(k)];
+        const GridPoint& a = quad[0];
+        const std::int64_t area =
+            (quad[1].x - a.x) * (quad[2].y - a.y) - (quad[1].y - a.y) * (quad[2].x - a.x);
+        // Only the pixels of the copy's own box.
+        std::int64_t qx0 = INT64_MAX;
+        std::int64_t qy0 = INT64_MAX;
+        std::int64_t qx1 = INT64_MIN;
+        std::int64_t qy1 = INT64_MIN;
+        for (const GridPoint& c : quad) {
+            qx0 = std::min(qx0, c.x);
+            qy0 = std::min(qy0, c.y);
+            qx1 = std::max(qx1, c.x);
+            qy1 = std::max(qy1, c.y);
+        }
+        const int fromX = static_cast<int>(qx0 / 256) - cover.left;
+        const int toX = static_cast<int>(qx1 / 256) + 1 - cover.left;
+        const int fromY = static_cast<int>(qy0 / 256) - cover.top;
+        const int toY = static_cast<int>(qy1 / 256) + 1 - cover.top;
+        for (int y = std::max(fromY, 0); y <= std::min(toY, cover.height - 1); ++y) {
+            for (int x = std::max(fromX, 0); x <= std::min(toX, cover.width - 1); ++x) {
+                const GridPoint p{static_cast<std::int64_t>(cover.left + x) * 256,
+                                  static_cast<std::int64_t>(cover.top + y) * 256};
+                if (covers(quad, area > 0, p)) {
+                    cover.first[static_cast<std::size_t>(y * cover.width + x)] =
+                        static_cast<std::uint16_t>(k);
+                }
+            }
+        }
+    }
+}
+
+// The ring's pixels for the slot's place in the window's view, measured
+// again only when either moved.
+RingCover& ringCoverOf(Game& game, std::size_t slot)
+{
+    RingCover& cover = game.hud.ringCovers[slot];
+    sfRenderWindow* window = game.window.get();
+    const HudSlot& place = game.hud.hudSlots[slot];
+    const sfVector2f centre{place.x + 100.0f, place.y + 35.0f};
+    const sfView* view = sfRenderWindow_getView(window);
+    const std::array<float, 9> m = viewMatrix(view);
+    if (cover.centre.x != centre.x || cover.centre.y != centre.y || cover.view != m) {
+        measureRingCover(cover, game.hud.powerTimerSprite, centre, m,
+                         sfRenderWindow_getViewport(window, view));
+    }
+    return cover;
+}
+
+} // namespace
+
 void destroyHud(Game& game)
 {
     Hud fresh;
@@ -111,6 +283,12 @@ void initHud(Game& game)
         const sfVector2f trimmed = sfSprite_getOrigin(hud.powerTimerSprite.get());
         sfSprite_setOrigin(hud.powerTimerSprite.get(),
                            sfVector2f{trimmed.x + 50.0f, trimmed.y + 2.0f});
+    }
+    // Measured while the round loads, not on the frame a power starts.
+    if (hud.powerTimerSprite && game.window) {
+        for (int i = 0; i < game.nbPlayers && i < kHudSlots; ++i) {
+            ringCoverOf(game, static_cast<std::size_t>(i));
+        }
     }
 }
 
@@ -191,36 +369,58 @@ void drawPowerCooldownRing(Game& game, int playerIndex)
     }
     const auto s = static_cast<std::size_t>(playerIndex);
     const float angle = powerRingAngle(game.players[s]);
-    const Sprite& segment = game.hud.powerTimerSprite;
-    if (angle <= 0.0f || !segment) {
+    Sprite& segment = game.hud.powerTimerSprite;
+    sfRenderWindow* window = game.window.get();
+    if (angle <= 0.0f || !segment || window == nullptr) {
         return;
     }
     const sfColor colour = powerRingColour(angle);
     const HudSlot& slot = game.hud.hudSlots[s];
+    const sfVector2f centre{slot.x + 100.0f, slot.y + 35.0f};
+    // One copy per whole degree, from 90 degrees on: a fan growing with the
+    // time left. Up to 359 turned copies cost the rasteriser each a triangle
+    // setup and the tiles under them its slow path: the same pixels go as
+    // rows of the pixels covered, unturned rectangles in one colour.
+    const RingCover& cover = ringCoverOf(game, s);
+    const sfView* view = sfRenderWindow_getView(window);
     VertexArrayHandle& ring = game.hud.powerRing;
     if (!ring) {
         ring.reset(sfVertexArray_create());
         sfVertexArray_setPrimitiveType(ring.get(), sfTriangles);
     }
     sfVertexArray_clear(ring.get());
-    // One copy per whole degree, from 90 degrees on: a fan growing with the
-    // time left. Up to 359 copies, so they go in one draw.
-    const sfIntRect rect = sfSprite_getTextureRect(segment.get());
-    const auto w = static_cast<float>(rect.width);
-    const auto h = static_cast<float>(rect.height);
-    const auto u = static_cast<float>(rect.left);
-    const auto v = static_cast<float>(rect.top);
-    constexpr std::array<int, 6> kCorners{0, 1, 2, 0, 2, 3};
-    const std::array<sfVector2f, 4> local{{{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, h}}};
-    sfSprite_setPosition(segment.get(), sfVector2f{slot.x + 100.0f, slot.y + 35.0f});
-    for (int k = 0; static_cast<float>(k) < angle; ++k) {
-        sfSprite_setRotation(segment.get(), static_cast<float>(k + 90));
-        const sfTransform transform = sfSprite_getTransform(segment.get());
-        for (const int c : kCorners) {
-            const sfVector2f at = local[static_cast<std::size_t>(c)];
-            sfVertexArray_append(ring.get(), sfVertex{sfTransform_transformPoint(&transform, at),
-                                                      colour, sfVector2f{u + at.x, v + at.y}});
+    const int copies = static_cast<int>(std::ceil(angle));
+    // The view's units back from the window's pixels.
+    const auto toView = [&](int x, int y) {
+        return sfRenderWindow_mapPixelToCoords(window, sfVector2i{x, y}, view);
+    };
+    for (int y = 0; y < cover.height; ++y) {
+        int x = 0;
+        while (x < cover.width) {
+            const auto at = [&](int i) {
+                return cover.first[static_cast<std::size_t>(y * cover.width + i)] < copies;
+            };
+            if (!at(x)) {
+                ++x;
+                continue;
+            }
+            const int run = x;
+            while (x < cover.width && at(x)) {
+                ++x;
+            }
+            const sfVector2f a = toView(cover.left + run, cover.top + y);
+            const sfVector2f b = toView(cover.left + x, cover.top + y + 1);
+            const std::array<sfVector2f, 6> corners{
+                {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, a.y}, {b.x, b.y}, {a.x, b.y}}};
+            for (const sfVector2f& c : corners) {
+                sfVertexArray_append(ring.get(), sfVertex{c, colour, sfVector2f{0.0f, 0.0f}});
+            }
         }
     }
-    drawTriangles(ring.get(), segment.texture.get(), game.window.get());
+    // The segment left where the last copy stands, as drawing the copies leaves it.
+    sfSprite_setPosition(segment.get(), centre);
+    sfSprite_setRotation(segment.get(), static_cast<float>(copies - 1 + 90));
+    useFixedPipeline();
+    const sfRenderStates states{sfBlendNone, sfTransform_Identity, nullptr, nullptr};
+    drawUnblended(window, ring.get(), states);
 }

@@ -7,12 +7,15 @@
 #include <SFML/System/Vector2.h>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 struct Game;
 struct Player;
 
 inline constexpr int kHudSlots = 4;
-inline constexpr int kPowerIcons = 5; // one per power type
+inline constexpr int kRingCopies = 359; // the power ring's, one a degree
+inline constexpr int kPowerIcons = 5;   // one per power type
 
 struct HudSlot {
     float x = 0.0f; // the slot's centre
@@ -22,11 +25,25 @@ struct HudSlot {
     Sprite powerFrame;
 };
 
+// The pixels a ring's copies cover, as the rasteriser decides them, for one
+// place of its centre in one view.
+struct RingCover {
+    sfVector2f centre{-1.0f, -1.0f};
+    std::array<float, 9> view{};
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint16_t> first; // per pixel; kRingCopies where none covers it
+};
+
 struct Hud {
     std::array<Sprite, 4> playerMarkers;
     std::array<HudSlot, kHudSlots> hudSlots;
     Sprite powerTimerSprite;     // the ring segment, origin (50, 2) of the whole picture
     VertexArrayHandle powerRing; // its copies, drawn at once
+    // Per slot, the first copy covering each pixel of the ring's box.
+    std::array<RingCover, kHudSlots> ringCovers;
     std::array<Sprite, kPowerIcons> powerReadyIcons;
     std::array<Sprite, kPowerIcons> powerCooldownIcons;
     Sprite powerCooldownFrame;
