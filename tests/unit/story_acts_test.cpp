@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 120.0f;
-
 std::unique_ptr<Game> ghostGame()
 {
     auto game = makeLevelGame(2);
