@@ -101,6 +101,7 @@ void createGame(Game& game)
     // rasteriser's copy set up): paid while loading, not as a frame of the
     // first screen change.
     captureLastFrame(game);
+    loadTransitionPictures(game);
     game.frameClock = createClock(game);
     game.gravity = 1750.0f;
     game.nbPlayers = 1;

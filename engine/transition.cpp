@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// The pictures stay loaded once made: every transition shows the same ones,
-// and screen changes do not wait for 13 full-screen decodes.
 void loadTransitionPictures(Game& game)
 {
     Transition& t = game.transition;
@@ -22,8 +18,6 @@ void loadTransitionPictures(Game& game)
     }
     t.transitionPictures = createCellAtlas(game, paths);
 }
-
-} // namespace
 
 short transitionFrameAt(float timer)
 {

@@ -22,6 +22,11 @@ struct Transition {
     short transitionActive = 0;
 };
 
+// The pictures stay loaded once made: every transition shows the same ones,
+// and screen changes do not wait for 13 full-screen decodes. Made while the
+// game loads, their packing's copies (twice the atlas for a moment) come
+// before any screen's pictures rather than on top of them.
+void loadTransitionPictures(Game& game);
 void startTransition(Game& game, short closing);
 void drawTransition(Game& game);
 void endTransition(Game& game);

@@ -163,6 +163,11 @@ void loadMenuPictures(Game& game)
             for (Sprite& frame : hub.pictures.hubFrames) {
                 frame = createSprite(game, record.path, ORIGIN_CENTRE);
             }
+        } else if (record.picture == MENU_MIDDLEGROUND || record.picture == MENU_FOREGROUND) {
+            // Drawn unturned at scale 1 on whole pixels, both are mostly empty
+            // above the ground: their visible rows alone save 13 MB.
+            *menuSlot(hub, record.picture) =
+                createTrimmedSprite(game, record.path, ORIGIN_TOP_LEFT);
         } else if (Sprite* slot = menuSlot(hub, record.picture)) {
             *slot = createSprite(game, record.path,
                                  isLayer(record.picture) ? ORIGIN_TOP_LEFT : ORIGIN_CENTRE);

@@ -304,10 +304,14 @@ void initSelection(Game& game)
     sfRectangleShape_setSize(intro.introCurtain.get(), sfVector2f{1920.0f, 1080.0f});
     sfRectangleShape_setFillColor(intro.introCurtain.get(), sfBlack);
     sfRectangleShape_setPosition(intro.introCurtain.get(), sfVector2f{0.0f, 0.0f});
-    intro.introSchoolLogo = createSprite(game, "../Images/Intro/LogoVexo.png", ORIGIN_CENTRE);
-    intro.introGameLogos[0] = createSprite(game, "../Images/Intro/logo.png", ORIGIN_CENTRE);
-    intro.introGameLogos[1] = createSprite(game, "../Images/Intro/logo_bleu.png", ORIGIN_CENTRE);
-    setAlpha(intro.introGameLogos[0], 0);
+    // Later visits show no intro: its 12 MB of logos are not loaded for them.
+    if (intro.introRunning != 0) {
+        intro.introSchoolLogo = createSprite(game, "../Images/Intro/LogoVexo.png", ORIGIN_CENTRE);
+        intro.introGameLogos[0] = createSprite(game, "../Images/Intro/logo.png", ORIGIN_CENTRE);
+        intro.introGameLogos[1] =
+            createSprite(game, "../Images/Intro/logo_bleu.png", ORIGIN_CENTRE);
+        setAlpha(intro.introGameLogos[0], 0);
+    }
     intro.introTimer = 0.0f;
 }
 
@@ -343,6 +347,21 @@ void stepIntro(Game& game)
     }
 }
 
+namespace {
+
+// Once the intro is over (or skipped) its logos are never shown again: they
+// go at once, not with the screen. The rasteriser frees a texture's pixels
+// only at a later frame, and the hub loads with no frame between.
+void releaseIntroLogos(Intro& intro)
+{
+    intro.introSchoolLogo.reset();
+    for (Sprite& logo : intro.introGameLogos) {
+        logo.reset();
+    }
+}
+
+} // namespace
+
 void driftSelectionDecor(Selection& selection, float dt)
 {
     for (std::size_t k = 0; k < kSelectionDecor; ++k) {
@@ -361,6 +380,8 @@ void loopSelection(Game& game)
 {
     if (game.intro.introRunning != 0) {
         stepIntro(game);
+    } else {
+        releaseIntroLogos(game.intro);
     }
     driftSelectionDecor(game.selection, game.dt);
     placeCursors(game);
@@ -454,10 +475,7 @@ void destroySelection(Game& game)
     s.pictures = SelectionPictures{};
     Intro& intro = game.intro;
     intro.introCurtain.reset();
-    intro.introSchoolLogo.reset();
-    for (Sprite& logo : intro.introGameLogos) {
-        logo.reset();
-    }
+    releaseIntroLogos(intro);
     // Left before its skip press was read (a Y held through the opening
     // wipe): later visits still show no intro.
     intro.introRunning = 0;
