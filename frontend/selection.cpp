@@ -152,11 +152,20 @@ void drawSelectionScreen(Game& game)
     }
 }
 
-void drawIntro(Game& game)
+// While the intro's curtain is opaque, nothing under it shows: the frame's
+// clear is already the same black.
+bool curtainCovers(const Game& game)
+{
+    const Intro& intro = game.intro;
+    return intro.introRunning != 0 && intro.introCurtain &&
+           sfRectangleShape_getFillColor(intro.introCurtain.get()).a == 255;
+}
+
+void drawIntro(Game& game, bool withCurtain)
 {
     Intro& intro = game.intro;
     sfRenderWindow* window = game.window.get();
-    if (intro.introCurtain && window != nullptr) {
+    if (withCurtain && intro.introCurtain && window != nullptr) {
         drawRectangle(intro.introCurtain.get(), window);
     }
     drawSprite(intro.introSchoolLogo, 960.0f, 540.0f, 0.0f, window);
@@ -395,8 +404,13 @@ void loopSelection(Game& game)
 
 void displaySelection(Game& game)
 {
-    drawSelectionScreen(game);
-    if (game.dialogue.dialogueActive == 1) {
+    // Two full-screen fills a frame for nothing while the curtain hides them.
+    const bool covered = curtainCovers(game);
+    if (!covered) {
+        drawSelectionScreen(game);
+    }
+    const bool dialogue = game.dialogue.dialogueActive == 1;
+    if (dialogue) {
         updateDialogue(game);
     }
 
@@ -412,7 +426,7 @@ void displaySelection(Game& game)
     }
 
     if (game.intro.introRunning != 0) {
-        drawIntro(game);
+        drawIntro(game, !covered || dialogue);
     }
 }
 
