@@ -177,6 +177,7 @@ void measureRingCover(RingCover& cover, Sprite& segment, sfVector2f centre,
     }
     cover.centre = centre;
     cover.view = view;
+    cover.viewport = viewport;
     cover.left = static_cast<int>(x0 / 256) - 1;
     cover.top = static_cast<int>(y0 / 256) - 1;
     cover.width = static_cast<int>(x1 / 256) + 2 - cover.left;
@@ -226,9 +227,14 @@ RingCover& ringCoverOf(Game& game, std::size_t slot)
     const sfVector2f centre{place.x + 100.0f, place.y + 35.0f};
     const sfView* view = sfRenderWindow_getView(window);
     const std::array<float, 9> m = viewMatrix(view);
-    if (cover.centre.x != centre.x || cover.centre.y != centre.y || cover.view != m) {
-        measureRingCover(cover, game.hud.powerTimerSprite, centre, m,
-                         sfRenderWindow_getViewport(window, view));
+    // A resized window (fullscreen, a window manager's maximise) maps the view
+    // to other pixels: the cover is measured again.
+    const sfIntRect viewport = sfRenderWindow_getViewport(window, view);
+    const sfIntRect& had = cover.viewport;
+    if (cover.centre.x != centre.x || cover.centre.y != centre.y || cover.view != m ||
+        had.left != viewport.left || had.top != viewport.top || had.width != viewport.width ||
+        had.height != viewport.height) {
+        measureRingCover(cover, game.hud.powerTimerSprite, centre, m, viewport);
     }
     return cover;
 }

@@ -30,6 +30,7 @@ struct HudSlot {
 struct RingCover {
     sfVector2f centre{-1.0f, -1.0f};
     std::array<float, 9> view{};
+    sfIntRect viewport{}; // the window's pixels the view maps to
     int left = 0;
     int top = 0;
     int width = 0;

@@ -236,20 +236,30 @@ TEST(Hud, RingInOneDrawLooksLikeItsCopies)
     };
     Player& p = game->players[0];
     p.powerDuration = 10.0f;
-    for (const float timer : {10.0f, 5.0f, 2.2f, 0.01f}) {
-        p.powerTimer = timer;
-        const auto atOnce = shoot([&] { drawPowerCooldownRing(*game, 0); });
-        const float angle = powerRingAngle(p);
-        const auto oneByOne = shoot([&] {
-            sfSprite_setColor(segment.get(), powerRingColour(angle));
-            for (int k = 0; static_cast<float>(k) < angle; ++k) {
-                drawSprite(segment, slot.x + 100.0f, slot.y + 35.0f, static_cast<float>(k + 90),
-                           game->window.get());
-            }
-        });
-        EXPECT_TRUE(atOnce == oneByOne) << "time left " << timer;
-        EXPECT_FALSE(atOnce == shoot([] {})) << "time left " << timer;
+    // The view on the whole window, then mapped 40 px further right, as a
+    // resized window maps it to other pixels: the ring follows.
+    sfRenderWindow* window = game->window.get();
+    ViewHandle moved(sfView_copy(sfRenderWindow_getDefaultView(window)));
+    sfView_setViewport(moved.get(), sfFloatRect{0.125f, 0.0f, 1.0f, 1.0f});
+    for (const sfView* view :
+         {sfRenderWindow_getDefaultView(window), static_cast<const sfView*>(moved.get())}) {
+        sfRenderWindow_setView(window, view);
+        for (const float timer : {10.0f, 5.0f, 2.2f, 0.01f}) {
+            p.powerTimer = timer;
+            const auto atOnce = shoot([&] { drawPowerCooldownRing(*game, 0); });
+            const float angle = powerRingAngle(p);
+            const auto oneByOne = shoot([&] {
+                sfSprite_setColor(segment.get(), powerRingColour(angle));
+                for (int k = 0; static_cast<float>(k) < angle; ++k) {
+                    drawSprite(segment, slot.x + 100.0f, slot.y + 35.0f, static_cast<float>(k + 90),
+                               window);
+                }
+            });
+            EXPECT_TRUE(atOnce == oneByOne) << "time left " << timer;
+            EXPECT_FALSE(atOnce == shoot([] {})) << "time left " << timer;
+        }
     }
+    sfRenderWindow_setView(window, sfRenderWindow_getDefaultView(window));
 }
 
 TEST(Hud, DrawsOnlyInPlay)
